@@ -1,0 +1,41 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+/*  The framework's binary XML wrapper, as host chunks and .bsk files hold it: "VC2!", the
+    text's length as a 32-bit little-endian number, the XML as UTF-8 on one line without an
+    XML declaration, a zero byte.
+
+    juce::AudioProcessor::copyXmlToBinary now writes a declaration that older files do not
+    have, so the wrapper is written here; the reader accepts both forms.
+*/
+namespace BinaryXml
+{
+    /** Largest wrapper (and XML text) that is read: 1 GiB. */
+    constexpr size_t maxBytes = (size_t) 1 << 30;
+
+    /** Deepest element nesting that is parsed; the parser recurses once per level. */
+    constexpr int maxNestingDepth = 64;
+
+    /** Most different tag and attribute names in a document that is parsed; the parser pools
+        every name, which slows down with their number.
+    */
+    constexpr size_t maxNames = 32768;
+
+    void copyXmlToBinary (const juce::XmlElement& xml, juce::MemoryBlock& destination);
+
+    /** The wrapped document, or nullptr when the magic is wrong, the stated length is zero or
+        longer than the data, or the text does not parse safely (see parseXml).
+    */
+    std::unique_ptr<juce::XmlElement> getXmlFromBinary (const void* data, size_t sizeInBytes);
+
+    /** The whole file unwrapped; nullptr when it cannot be read or is larger than maxBytes. */
+    std::unique_ptr<juce::XmlElement> readFile (const juce::File& file);
+
+    /** juce::parseXML, refusing text that nests elements deeper than maxNestingDepth, holds
+        more than maxNames names or declares a document type.
+    */
+    std::unique_ptr<juce::XmlElement> parseXml (const juce::String& text);
+}

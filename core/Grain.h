@@ -1,0 +1,57 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** One grain of a voice; also what the editor's grain display receives.
+
+    Public interface:
+        isActive(), getTotalLength(), makeInactive()
+        fitToSample (numSourceSamples)   shortens the grain so its reads stay inside the source
+        envelopeGain()                   level at the current counter (read before it advances)
+
+    The lengths are stored attack, release, sustain, while the grain plays attack, sustain,
+    release. A grain is active while counter < attackLength + releaseLength + sustainLength;
+    a default-constructed grain (counter 1, all lengths 0) is inactive. The grain pool keeps
+    every stage below 2^29 samples, so the sum never wraps.
+*/
+struct Grain
+{
+    double position = 0.0;              // read position in source samples
+    double increment = 0.0;             // source samples per output sample; negative plays backwards
+    juce::uint32 counter = 1;           // output samples rendered so far
+    juce::uint32 attackLength = 0;
+    juce::uint32 releaseLength = 0;
+    juce::uint32 sustainLength = 0;
+    float gain = 0.0f;
+    float panRight = 0.0f;              // max (pan, 0)
+    float panLeft = 0.0f;               // |min (pan, 0)|
+    bool swapChannels = false;
+
+    juce::uint32 getTotalLength() const noexcept    { return attackLength + releaseLength + sustainLength; }
+    bool isActive() const noexcept                  { return counter < getTotalLength(); }
+
+    void makeInactive() noexcept
+    {
+        counter = 1;
+        attackLength = releaseLength = sustainLength = 0;
+    }
+
+    /** Shortens the grain in proportion until its end lies 6 samples inside a source of
+        numSourceSamples, keeping its start; a grain left with less than 1 % of its length
+        becomes inactive.
+    */
+    void fitToSample (int numSourceSamples) noexcept;
+
+    /** Linear attack, flat sustain, linear release: 0 at the first sample, 1 / release at
+        the last.
+    */
+    float envelopeGain() const noexcept
+    {
+        const auto attackAndSustain = (juce::uint64) attackLength + sustainLength;
+
+        if (counter > attackAndSustain)
+            return releaseLength > 0 ? 1.0f - (float) (counter - attackAndSustain) / (float) releaseLength : 0.0f;
+
+        return attackLength > 0 ? juce::jmin (1.0f, (float) counter / (float) attackLength) : 1.0f;
+    }
+};

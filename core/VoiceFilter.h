@@ -1,0 +1,56 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** One channel's 12 dB per octave state-variable filter, run four times per sample, with
+    smoothed cutoff and resonance.
+
+    Public interface (audio thread):
+        setType (0 low-pass, 1 high-pass, 2 band-pass, 3 notch, 4 low-pass; others pass through)
+        setCutoff (Hz), setResonance (0-1)   one smoothing step each, every control block
+        setCutoffAtRate (sampleRate)         at note start
+        process (buffer, numSamples)         filters in place
+
+    Cutoff and damping glide by one smoothing step per control block and hold in between.
+    The cutoff is limited to 0.43 x 4 x 44100 Hz and, below that, to 0.2 x the oversampled
+    rate: beyond it the four-pass filter has no stable state at low damping (hosts at 22.05
+    or 24 kHz). At 32 kHz and above the limit lies beyond any cutoff the voice asks for.
+*/
+class VoiceFilter
+{
+public:
+    static constexpr int oversampling = 4;
+
+    VoiceFilter() noexcept;
+
+    void setCutoff (float hz) noexcept;
+    void setResonance (float resonance) noexcept;
+    void setCutoffAtRate (double sampleRate) noexcept;
+    void setType (int newType) noexcept             { type = newType; }
+
+    void process (float* buffer, int numSamples) noexcept;
+
+    int getType() const noexcept                    { return type; }
+    float getCutoff() const noexcept                { return cutoff; }
+    float getCutoffLimit() const noexcept           { return cutoffLimit; }
+    float getDamping() const noexcept               { return damping; }
+    float getInputGain() const noexcept             { return inputGain; }
+    float getEffectiveRate() const noexcept         { return effectiveRate; }
+
+    /** The highest cutoff at an oversampled rate. */
+    static float cutoffLimitAt (float oversampledRate) noexcept;
+
+private:
+    int type = 0;
+    float effectiveRate = (float) oversampling * 44100.0f;
+    float cutoffLimit;
+    float cutoff = 9000.0f;
+    float damping = 0.001f;
+    float frequencyCoef;
+    float inputGain;
+    float low = 0.0f, band = 0.0f;
+    double cutoffSmoothA, cutoffSmoothB;
+    double cutoffState = 0.0;
+    double dampingSmoothA, dampingSmoothB;
+    double dampingState = 0.0;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "InvertableSlider.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** A rotary knob for one slot parameter, with its name below and its value text above, and
+    rings inside that show how far the parameter is modulated.
+
+    It is also a drop target for modulation sources: a drop stores the source's id and sends
+    a change message, and the listener reads getDroppedSource() and getParameterIndex(). The
+    knob knows nothing of the model: its owner hands it values, texts and modulation extents.
+*/
+class Knob_M : public juce::Component,
+               public juce::DragAndDropTarget,
+               public juce::ChangeBroadcaster
+{
+public:
+    /** The parameter index of a knob that shows no slot parameter. */
+    static constexpr int noParameter = 85;
+
+    explicit Knob_M (const juce::String& name, int parameterIndex = noParameter);
+
+    /** Adds the controller's callbacks: slider moves and gestures, text typed into the value
+        label, and drops. The label and change listeners may be null; a knob without a change
+        listener refuses drops, since nobody would act on them.
+    */
+    void addListeners (juce::Slider::Listener* sliderListener,
+                       juce::Label::Listener* labelListener,
+                       juce::ChangeListener* changeListener);
+
+    void setValue (double newValue);
+    double getValue() const;
+
+    /** Shows the text unless the user is typing into the value label. */
+    void setValueText (const juce::String& text);
+
+    void setInverted();
+    void setBipolar();
+    bool isBipolar() const noexcept                 { return bipolar; }
+    void setHighlightColour (juce::Colour colour);
+
+    /** The range one chosen modulator gives the parameter, as fractions of the travel
+        relative to the value; each is clamped to -1..1.
+    */
+    void setModulatorExtent (double low, double high);
+
+    /** The range all routes give the parameter; stored as it is (the drawing clips it). */
+    void setTotalExtent (double low, double high);
+
+    // The extents as the rings show them: negated when the travel is mirrored.
+    double getModulatorExtentLow() const;
+    double getModulatorExtentHigh() const;
+    double getTotalExtentLow() const;
+    double getTotalExtentHigh() const;
+
+    int getParameterIndex() const noexcept          { return parameterIndex; }
+    int getDroppedSource() const noexcept           { return droppedSource; }
+    bool isDragHovering() const noexcept            { return dragHover; }
+
+    void hideNameLabel();
+    void hideValueLabel();
+
+    InvertableSlider& getSlider() noexcept          { return slider; }
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    bool isInterestedInDragSource (const SourceDetails&) override;
+    void itemDragEnter (const SourceDetails&) override;
+    void itemDragMove (const SourceDetails&) override;
+    void itemDragExit (const SourceDetails&) override;
+    void itemDropped (const SourceDetails&) override;
+
+private:
+    int parameterIndex;
+    bool dragHover = false;
+    bool bipolar = false;
+    bool acceptsDrops = false;
+    juce::Colour highlightColour;
+
+    InvertableSlider slider;
+    juce::Label nameLabel;
+    juce::Label valueLabel;
+
+    double modulatorExtentLow = 0.0, modulatorExtentHigh = 0.0;
+    double totalExtentLow = 0.0, totalExtentHigh = 0.0;
+    int droppedSource;
+
+    double mirrored (double extent) const;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Knob_M)
+};

@@ -1,0 +1,199 @@
+#include "Knob_M.h"
+#include "ModSourceId.h"
+#include "SkinPalette.h"
+#include "SkinParams.h"
+#include "SkinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+    struct ChangeCounter : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override   { ++calls; }
+        int calls = 0;
+    };
+
+    juce::DragAndDropTarget::SourceDetails dragOf (const juce::var& description)
+    {
+        return { description, nullptr, {} };
+    }
+}
+
+TEST (InvertableSlider, MapsAndMirrorsItsTravel)
+{
+    struct Case { bool inverted; double skew; double value; double proportion; };
+
+    for (auto c : { Case { false, 1.0, 0.25, 0.25 }, Case { true, 1.0, 0.25, 0.75 },
+                    Case { false, 2.0, 0.5, 0.25 },  Case { true, 2.0, 0.5, 0.75 },
+                    Case { false, 1.0, 0.0, 0.0 },   Case { true, 1.0, 0.0, 1.0 } })
+    {
+        SCOPED_TRACE (juce::String (c.inverted ? "inverted" : "plain") + " skew " + juce::String (c.skew));
+        InvertableSlider slider ("s");
+        slider.setRange (0.0, 1.0);
+        slider.setSkewFactor (c.skew);
+        slider.setInverted (c.inverted);
+
+        EXPECT_NEAR (slider.valueToProportionOfLength (c.value), c.proportion, 1e-9);
+        EXPECT_NEAR (slider.proportionOfLengthToValue (c.proportion), c.value, 1e-9);
+    }
+}
+
+TEST (InvertableSlider, ClampsOutOfRangeInput)
+{
+    for (auto inverted : { false, true })
+    {
+        InvertableSlider slider ("s");
+        slider.setRange (10.0, 20.0);
+        slider.setInverted (inverted);
+
+        EXPECT_EQ (slider.valueToProportionOfLength (35.0), inverted ? 0.0 : 1.0);
+        EXPECT_EQ (slider.valueToProportionOfLength (-5.0), inverted ? 1.0 : 0.0);
+        EXPECT_EQ (slider.proportionOfLengthToValue (1.5), inverted ? 10.0 : 20.0);
+        EXPECT_EQ (slider.proportionOfLengthToValue (-0.5), inverted ? 20.0 : 10.0);
+    }
+}
+
+TEST (Knob, ExtentsAreClampedAndMirroredWhenInverted)
+{
+    for (auto inverted : { false, true })
+    {
+        Knob_M knob ("Gain", 3);
+        if (inverted)
+            knob.setInverted();
+
+        const auto sign = inverted ? -1.0 : 1.0;
+
+        knob.setTotalExtent (5.0, -7.0);
+        knob.setModulatorExtent (1.7, -3.0);
+        EXPECT_EQ (knob.getModulatorExtentLow(), sign * 1.0);
+        EXPECT_EQ (knob.getModulatorExtentHigh(), sign * -1.0);
+        EXPECT_EQ (knob.getTotalExtentLow(), sign * 5.0);
+        EXPECT_EQ (knob.getTotalExtentHigh(), sign * -7.0);
+
+        knob.setModulatorExtent (-0.25, 0.5);
+        EXPECT_EQ (knob.getModulatorExtentLow(), sign * -0.25);
+        EXPECT_EQ (knob.getModulatorExtentHigh(), sign * 0.5);
+
+        // A NaN from the model must not reach the ring geometry.
+        const auto nan = std::numeric_limits<double>::quiet_NaN();
+        knob.setTotalExtent (nan, 0.5);
+        knob.setModulatorExtent (0.5, nan);
+        EXPECT_EQ (knob.getTotalExtentLow(), 0.0);
+        EXPECT_EQ (knob.getModulatorExtentHigh(), 0.0);
+    }
+}
+
+TEST (Knob, RingsTurnWithTheTravel)
+{
+    // At mid-travel the value points straight up; a modulator range of a quarter of the
+    // travel upwards shows clockwise on a plain knob and anticlockwise on a mirrored one.
+    for (auto inverted : { false, true })
+    {
+        SCOPED_TRACE (inverted ? "inverted" : "plain");
+        SkinParams skin;
+        Knob_M knob ("Pitch");
+        knob.setLookAndFeel (&skin);
+        knob.hideNameLabel();
+        knob.hideValueLabel();
+
+        if (inverted)
+            knob.setInverted();
+
+        knob.setValue (0.5);
+        knob.setTotalExtent (0.0, 0.0);
+        knob.setModulatorExtent (0.0, 0.25);
+
+        const auto painted = paintComponent (knob, 200, 200);
+        ASSERT_TRUE (painted.geometryFinite);
+
+        const auto& bounds = knob.getSlider().getBounds();
+        const auto inset = juce::roundToInt (bounds.getWidth() * 0.5 * 0.19999999) + 2;
+        const auto radius = 0.9 * (bounds.getWidth() * 0.5 - inset);
+        const auto probe = [&] (double angle)
+        {
+            return painted.image.getPixelAt (juce::roundToInt (bounds.getCentreX() + radius * std::sin (angle)),
+                                             juce::roundToInt (bounds.getCentreY() - radius * std::cos (angle)));
+        };
+
+        const auto ringColour = SkinPalette[9].brighter (0.2f);
+        const auto quarterOfTravel = 0.25 * 1.6 * juce::MathConstants<double>::pi;
+        const auto ringSide = inverted ? -0.5 * quarterOfTravel : 0.5 * quarterOfTravel;
+
+        EXPECT_EQ (probe (ringSide), ringColour);
+        EXPECT_EQ (probe (-ringSide).getAlpha(), 0);
+    }
+}
+
+TEST (Knob, AcceptsModulationSourcesButNotThePositionLockHandle)
+{
+    ChangeCounter listener;
+    Knob_M knob ("Gain", 7);
+    knob.addListeners (nullptr, nullptr, &listener);
+
+    for (int source : { ModSourceId::lfo1, ModSourceId::seq2, ModSourceId::macro1, ModSourceId::modWheel,
+                        ModSourceId::lastController, ModSourceId::voiceEnvelope, ModSourceId::seq4 })
+        EXPECT_TRUE (knob.isInterestedInDragSource (dragOf (source))) << source;
+
+    EXPECT_FALSE (knob.isInterestedInDragSource (dragOf (ModSourceId::positionLockHandle)));
+    EXPECT_FALSE (knob.isInterestedInDragSource (dragOf ("0")));
+    EXPECT_FALSE (knob.isInterestedInDragSource (dragOf ({})));
+}
+
+TEST (Knob, DropsAreCoalescedAndTheLastSourceWins)
+{
+    ChangeCounter listener;
+    Knob_M knob ("Gain", 7);
+    knob.addListeners (nullptr, nullptr, &listener);
+    EXPECT_EQ (knob.getParameterIndex(), 7);
+
+    knob.itemDragEnter (dragOf (ModSourceId::lfo2));
+    EXPECT_TRUE (knob.isDragHovering());
+    knob.itemDropped (dragOf (ModSourceId::lfo2));
+    knob.itemDragEnter (dragOf (ModSourceId::env1));
+    knob.itemDropped (dragOf (ModSourceId::env1));
+    EXPECT_FALSE (knob.isDragHovering());
+    EXPECT_EQ (listener.calls, 0) << "the change message is asynchronous";
+
+    knob.dispatchPendingMessages();
+    EXPECT_EQ (listener.calls, 1);
+    EXPECT_EQ (knob.getDroppedSource(), ModSourceId::env1);
+}
+
+TEST (Knob, WithoutAChangeListenerRefusesDrops)
+{
+    Knob_M knob ("Gain", 7);
+    knob.addListeners (nullptr, nullptr, nullptr);
+
+    EXPECT_FALSE (knob.isInterestedInDragSource (dragOf (ModSourceId::lfo1)));
+    EXPECT_EQ (knob.getParameterIndex(), 7);
+    EXPECT_EQ (Knob_M ("Unbound").getParameterIndex(), Knob_M::noParameter);
+}
+
+TEST (Knob, LayoutFollowsItsHeight)
+{
+    SkinParams skin;
+    Knob_M knob ("Gain");
+    knob.setLookAndFeel (&skin);
+    knob.setValueText ("0.50");
+    knob.setBounds (0, 0, 200, 175);
+
+    auto* nameLabel = dynamic_cast<juce::Label*> (knob.getChildComponent (1));
+    auto* valueLabel = dynamic_cast<juce::Label*> (knob.getChildComponent (2));
+    ASSERT_NE (nameLabel, nullptr);
+    ASSERT_NE (valueLabel, nullptr);
+
+    // Value text 17 high (22 tanh 1), name text 20, a gap of 8.
+    EXPECT_EQ (valueLabel->getFont().getHeight(), 17.0f);
+    EXPECT_EQ (nameLabel->getFont().getHeight(), 20.0f);
+    EXPECT_EQ (knob.getSlider().getWidth(), 175 - 20 - 8 - 17);
+    EXPECT_EQ (valueLabel->getY(), knob.getSlider().getY() - 8 - 17);
+    EXPECT_EQ (nameLabel->getY(), knob.getSlider().getBottom());
+
+    knob.hideValueLabel();
+    knob.hideNameLabel();
+    EXPECT_EQ (knob.getSlider().getWidth(), 175 - 8) << "hidden labels give their room to the knob";
+}
