@@ -26,12 +26,7 @@ void TinyComboLaf::drawComboBox (Graphics& g, int width, int height, bool,
     g.setColour (Colour::greyLevel (over ? 0.35f : 0.2f));
     g.drawRect (frame, 1.0f);
 
-    Path arrow;
-    arrow.addTriangle ((float) buttonX + (float) buttonW * 0.5f, (float) height * 0.635f,
-                       (float) buttonX + (float) buttonW * 0.7f, (float) height * 0.435f,
-                       (float) buttonX + (float) buttonW * 0.3f, (float) height * 0.435f);
-    g.setColour (Colour::greyLevel (over ? 1.0f : 0.55f));
-    g.fillPath (arrow);
+    fillComboBoxArrow (g, buttonX, buttonW, height, over);
 }
 
 Font TinyComboLaf::getComboBoxFont (ComboBox& box)

@@ -86,12 +86,8 @@ void SkinModGeneral::drawButtonText (Graphics& g, TextButton& button, bool, bool
 
 void SkinModGeneral::drawToggleButton (Graphics& g, ToggleButton& button, bool isMouseOver, bool isButtonDown)
 {
-    const auto height = (float) button.getHeight();
-    const auto fontSize = height * 0.4f;
-    const auto tickWidth = fontSize * 1.1f;
-
-    drawTickBox (g, button, 4.0f, (height - tickWidth) * 0.5f, tickWidth, tickWidth,
-                 button.getToggleState(), button.isEnabled(), isMouseOver, isButtonDown);
+    const auto fontSize = (float) button.getHeight() * 0.4f;
+    const auto tickWidth = drawToggleTickBox (*this, g, button, fontSize, isMouseOver, isButtonDown);
 
     const auto opacity = jlimit (0.0f, 1.0f, (button.getToggleState() ? 0.9f : 0.6f)
                                                  - (button.isEnabled() ? 0.0f : 0.3f)

@@ -46,43 +46,18 @@ void SkinModMatrix::drawScrollbar (Graphics& g, ScrollBar& scrollbar, int x, int
     g.fillAll (scrollbar.findColour (ScrollBar::backgroundColourId));
 
     const auto slotIndent = jmin (width, height) >= 16 ? 1 : 0;
-    const auto thumbIndent = (float) (slotIndent + 1);
-
     const Rectangle<float> track ((float) (x + slotIndent), (float) (y + slotIndent),
                                   (float) (width - 2 * slotIndent), (float) (height - 2 * slotIndent));
     g.setColour (scrollbar.findColour (ScrollBar::trackColourId));
     g.fillRoundedRectangle (track, jmin (track.getWidth(), track.getHeight()) * 0.5f);
 
-    if (thumbSize <= 0)
-        return;
-
-    Path thumb;
-
-    if (isScrollbarVertical)
-    {
-        const auto thumbWidth = (float) width - 2.0f * thumbIndent;
-        thumb.addRoundedRectangle ((float) x + thumbIndent, (float) thumbStartPosition + thumbIndent,
-                                   thumbWidth, (float) thumbSize - 2.0f * thumbIndent, jmax (0.0f, thumbWidth * 0.5f));
-    }
-    else
-    {
-        const auto thumbHeight = (float) height - 2.0f * thumbIndent;
-        thumb.addRoundedRectangle ((float) thumbStartPosition + thumbIndent, (float) y + thumbIndent,
-                                   (float) thumbSize - 2.0f * thumbIndent, thumbHeight, jmax (0.0f, thumbHeight * 0.5f));
-    }
-
-    g.setColour (scrollbar.findColour (ScrollBar::thumbColourId));
-    g.fillPath (thumb);
+    fillScrollbarThumb (g, scrollbar, x, y, width, height, isScrollbarVertical, thumbStartPosition, thumbSize);
 }
 
 void SkinModMatrix::drawToggleButton (Graphics& g, ToggleButton& button, bool isMouseOver, bool isButtonDown)
 {
-    const auto height = (float) button.getHeight();
-    const auto fontSize = jmin (15.0f, height * 0.75f);
-    const auto tickWidth = fontSize * 1.1f;
-
-    drawTickBox (g, button, 4.0f, (height - tickWidth) * 0.5f, tickWidth, tickWidth,
-                 button.getToggleState(), button.isEnabled(), isMouseOver, isButtonDown);
+    const auto fontSize = jmin (15.0f, (float) button.getHeight() * 0.75f);
+    const auto tickWidth = drawToggleTickBox (*this, g, button, fontSize, isMouseOver, isButtonDown);
 
     auto colour = button.findColour (ToggleButton::textColourId);
 
@@ -130,19 +105,13 @@ void SkinModMatrix::drawLinearSliderBackground (Graphics& g, int x, int y, int w
     if (! isHorizontalTrackStyle (style))
         return;
 
-    const auto radius = getSliderThumbRadius (slider);
-    const auto top = (float) (y + height / 2 - radius / 2);
-    const auto half = width / 2;
-
-    g.setColour (slider.findColour (Slider::trackColourId));
-    g.fillRect (x, (int) top, width, 3);
-    g.fillRect (nonNegativeArea (x + half, y + 2, 1, height - 6));
+    const auto top = (float) drawSliderTrack (g, slider, x, y, width, height, getSliderThumbRadius (slider), true);
 
     float barStart = 0.0f, barEnd = 0.0f;
 
     if (style == Slider::LinearHorizontal)
     {
-        barStart = (float) (x + half);
+        barStart = (float) (x + width / 2);
         barEnd = (float) x + (float) width * (float) proportionOf (slider, slider.getValue());
     }
     else if (style == Slider::TwoValueHorizontal)
@@ -155,8 +124,7 @@ void SkinModMatrix::drawLinearSliderBackground (Graphics& g, int x, int y, int w
         return;
     }
 
-    g.setColour (slider.findColour (Slider::thumbColourId).brighter (slider.isMouseOverOrDragging() ? 0.4f : 0.0f));
-    g.fillRect (Rectangle<float>::leftTopRightBottom (jmin (barStart, barEnd), top, jmax (barStart, barEnd), top + 3.0f));
+    fillSliderTrackBar (g, slider, Slider::thumbColourId, barStart, barEnd, top);
 }
 
 void SkinModMatrix::drawLinearSliderThumb (Graphics& g, int, int y, int width, int height,
@@ -193,5 +161,5 @@ void SkinModMatrix::drawLinearSliderThumb (Graphics& g, int, int y, int width, i
 
 int SkinModMatrix::getSliderThumbRadius (Slider& slider)
 {
-    return jmin (slider.getWidth() / 2, jmin (slider.getHeight() / 2, 4)) + 2;
+    return skinThumbRadius (slider);
 }

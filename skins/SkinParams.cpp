@@ -102,15 +102,33 @@ bool isHorizontalTrackStyle (Slider::SliderStyle style)
         || style == Slider::TwoValueHorizontal || style == Slider::ThreeValueHorizontal;
 }
 
-//==============================================================================
-SkinParams::SkinParams()
+int skinThumbRadius (const Slider& slider)
 {
-    applyColourTable (*this, skinColourTable);
+    return jmin (slider.getWidth() / 2, jmin (slider.getHeight() / 2, 4)) + 2;
 }
 
-void SkinParams::drawScrollbar (Graphics& g, ScrollBar& scrollbar, int x, int y, int width, int height,
-                                bool isScrollbarVertical, int thumbStartPosition, int thumbSize,
-                                bool, bool)
+int drawSliderTrack (Graphics& g, Slider& slider, int x, int y, int width, int height,
+                     int thumbRadius, bool withCentreMark)
+{
+    const auto top = y + height / 2 - thumbRadius / 2;
+
+    g.setColour (slider.findColour (Slider::trackColourId));
+    g.fillRect (x, top, width, 3);
+
+    if (withCentreMark)
+        g.fillRect (nonNegativeArea (x + width / 2, y + 2, 1, height - 6));
+
+    return top;
+}
+
+void fillSliderTrackBar (Graphics& g, Slider& slider, int colourId, float fromX, float toX, float top)
+{
+    g.setColour (slider.findColour (colourId).brighter (slider.isMouseOverOrDragging() ? 0.4f : 0.0f));
+    g.fillRect (Rectangle<float>::leftTopRightBottom (jmin (fromX, toX), top, jmax (fromX, toX), top + 3.0f));
+}
+
+void fillScrollbarThumb (Graphics& g, ScrollBar& scrollbar, int x, int y, int width, int height,
+                         bool isScrollbarVertical, int thumbStartPosition, int thumbSize)
 {
     if (thumbSize <= 0)
         return;
@@ -135,6 +153,39 @@ void SkinParams::drawScrollbar (Graphics& g, ScrollBar& scrollbar, int x, int y,
 
     g.setColour (scrollbar.findColour (ScrollBar::thumbColourId));
     g.fillPath (thumb);
+}
+
+void fillComboBoxArrow (Graphics& g, int buttonX, int buttonW, int height, bool isMouseOver)
+{
+    Path arrow;
+    arrow.addTriangle ((float) buttonX + (float) buttonW * 0.5f, (float) height * 0.635f,
+                       (float) buttonX + (float) buttonW * 0.7f, (float) height * 0.435f,
+                       (float) buttonX + (float) buttonW * 0.3f, (float) height * 0.435f);
+    g.setColour (Colour::greyLevel (isMouseOver ? 1.0f : 0.55f));
+    g.fillPath (arrow);
+}
+
+float drawToggleTickBox (LookAndFeel& lookAndFeel, Graphics& g, ToggleButton& button, float fontSize,
+                         bool isMouseOver, bool isButtonDown)
+{
+    const auto tickWidth = fontSize * 1.1f;
+
+    lookAndFeel.drawTickBox (g, button, 4.0f, ((float) button.getHeight() - tickWidth) * 0.5f, tickWidth, tickWidth,
+                             button.getToggleState(), button.isEnabled(), isMouseOver, isButtonDown);
+    return tickWidth;
+}
+
+//==============================================================================
+SkinParams::SkinParams()
+{
+    applyColourTable (*this, skinColourTable);
+}
+
+void SkinParams::drawScrollbar (Graphics& g, ScrollBar& scrollbar, int x, int y, int width, int height,
+                                bool isScrollbarVertical, int thumbStartPosition, int thumbSize,
+                                bool, bool)
+{
+    fillScrollbarThumb (g, scrollbar, x, y, width, height, isScrollbarVertical, thumbStartPosition, thumbSize);
 }
 
 void SkinParams::drawButtonBackground (Graphics& g, Button& button, const Colour& backgroundColour,
@@ -194,12 +245,8 @@ void SkinParams::drawButtonText (Graphics& g, TextButton& button, bool, bool)
 
 void SkinParams::drawToggleButton (Graphics& g, ToggleButton& button, bool isMouseOver, bool isButtonDown)
 {
-    const auto height = (float) button.getHeight();
-    const auto fontSize = jmin (15.0f, height * 0.75f);
-    const auto tickWidth = fontSize * 1.1f;
-
-    drawTickBox (g, button, 4.0f, (height - tickWidth) * 0.5f, tickWidth, tickWidth,
-                 button.getToggleState(), button.isEnabled(), isMouseOver, isButtonDown);
+    const auto fontSize = jmin (15.0f, (float) button.getHeight() * 0.75f);
+    const auto tickWidth = drawToggleTickBox (*this, g, button, fontSize, isMouseOver, isButtonDown);
 
     const auto opacity = jlimit (0.0f, 1.0f, (button.getToggleState() ? 0.9f : 0.7f)
                                                  - (button.isEnabled() ? 0.0f : 0.3f)
@@ -267,12 +314,7 @@ void SkinParams::drawComboBox (Graphics& g, int width, int height, bool,
     if (height > 0)
         g.fillRect (buttonX, 0, 1, height);
 
-    Path arrow;
-    arrow.addTriangle ((float) buttonX + (float) buttonW * 0.5f, (float) height * 0.635f,
-                       (float) buttonX + (float) buttonW * 0.7f, (float) height * 0.435f,
-                       (float) buttonX + (float) buttonW * 0.3f, (float) height * 0.435f);
-    g.setColour (Colour::greyLevel (over ? 1.0f : 0.55f));
-    g.fillPath (arrow);
+    fillComboBoxArrow (g, buttonX, buttonW, height, over);
 }
 
 Font SkinParams::getComboBoxFont (ComboBox& box)
@@ -327,11 +369,7 @@ void SkinParams::drawLinearSliderBackground (Graphics& g, int x, int y, int widt
     if (! isHorizontalTrackStyle (style))
         return;
 
-    const auto radius = getSliderThumbRadius (slider);
-    const auto top = y + height / 2 - radius / 2;
-
-    g.setColour (slider.findColour (Slider::trackColourId));
-    g.fillRect (x, top, width, 3);
+    const auto top = drawSliderTrack (g, slider, x, y, width, height, getSliderThumbRadius (slider), false);
 
     if (style == Slider::LinearHorizontal)
     {
@@ -366,7 +404,7 @@ void SkinParams::drawLinearSliderThumb (Graphics& g, int, int y, int width, int,
 
 int SkinParams::getSliderThumbRadius (Slider& slider)
 {
-    return jmin (slider.getWidth() / 2, jmin (slider.getHeight() / 2, 4)) + 2;
+    return skinThumbRadius (slider);
 }
 
 void SkinParams::drawRotarySlider (Graphics& g, int x, int y, int width, int height, float sliderPos,

@@ -62,3 +62,35 @@ juce::Rectangle<int> nonNegativeArea (int x, int y, int width, int height);
 
 /** True for the slider styles that run horizontally and get a track from the skins. */
 bool isHorizontalTrackStyle (juce::Slider::SliderStyle);
+
+/** The thumb radius of the skins' horizontal sliders: at most 6, less on a small slider. */
+int skinThumbRadius (const juce::Slider&);
+
+/** Fills a horizontal slider's 3-pixel track in its track colour across (x, width), centred
+    on half the thumb radius, with a 1-pixel mark at the middle where asked. Returns the
+    track's top, which the value bar drawn over it shares.
+*/
+int drawSliderTrack (juce::Graphics&, juce::Slider&, int x, int y, int width, int height,
+                     int thumbRadius, bool withCentreMark);
+
+/** Fills the part of the slider's 3-pixel track between two x positions, in either order,
+    in the slider's colour colourId, brighter while the mouse is over it or dragging it.
+*/
+void fillSliderTrackBar (juce::Graphics&, juce::Slider&, int colourId, float fromX, float toX, float top);
+
+/** Fills a scroll bar's rounded thumb, inset from the bar's edges; nothing when thumbSize is
+    not positive.
+*/
+void fillScrollbarThumb (juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height,
+                         bool isScrollbarVertical, int thumbStartPosition, int thumbSize);
+
+/** Fills a combo box's downward arrow in the button area (buttonX, buttonW), white under
+    the mouse and grey otherwise.
+*/
+void fillComboBoxArrow (juce::Graphics&, int buttonX, int buttonW, int height, bool isMouseOver);
+
+/** Draws a toggle button's tick box with the look-and-feel, 4 pixels in from the left and
+    centred vertically, sized for text of fontSize. Returns the tick box's width.
+*/
+float drawToggleTickBox (juce::LookAndFeel&, juce::Graphics&, juce::ToggleButton&, float fontSize,
+                         bool isMouseOver, bool isButtonDown);

@@ -132,8 +132,7 @@ namespace EngineTest
 
     //==============================================================================
     ProcessorRig::ProcessorRig (int numLoadedSlots)
-        : wavFile (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                       .getNonexistentChildFile ("brisko-sine", ".wav"))
+        : wavFile (juce::File::createTempFile (".wav"))   // a random name: test programs run side by side
     {
         writeSineWav (wavFile, 2, 44100);
         processor.prepareToPlay (44100.0, blockSize);

@@ -101,8 +101,7 @@ namespace
     protected:
         void SetUp() override
         {
-            folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                         .getNonexistentChildFile ("brisko-samples", "");
+            folder = juce::File::createTempFile ("brisko-samples");   // a random name: test programs run side by side
             ASSERT_TRUE (folder.createDirectory().wasOk());
         }
 

@@ -289,17 +289,18 @@ TEST (SkinPanelPicture, WritesAPanelWithEveryWidget)
     const auto painted = paintComponent (panel, panel.getWidth(), panel.getHeight());
     EXPECT_TRUE (painted.geometryFinite);
 
-    const auto file = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                          .getSiblingFile ("skins-panel.png");
-    file.deleteFile();
-
+    // Written to a file of its own first and moved into place whole, so a run beside this one
+    // never reads a half-written picture.
+    const juce::TemporaryFile picture (juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                                           .getSiblingFile ("skins-panel.png"));
     {
-        juce::FileOutputStream stream (file);
+        juce::FileOutputStream stream (picture.getFile());
         ASSERT_TRUE (stream.openedOk());
         ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (painted.image, stream));
     }
 
-    const auto reread = juce::ImageFileFormat::loadFrom (file);
+    const auto reread = juce::ImageFileFormat::loadFrom (picture.getFile());
     EXPECT_EQ (reread.getWidth(), 720);
     EXPECT_EQ (reread.getHeight(), 620);
+    EXPECT_TRUE (picture.overwriteTargetFileWithTemporary());
 }

@@ -1,0 +1,208 @@
+// Notes and saved states through the built plug-in library, as a host plays and stores them.
+
+#include "PluginHost.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace
+{
+    constexpr double sampleRate = 44100.0;
+    constexpr int blockSize = 256;
+
+    juce::File getSettingsFile()
+    {
+        return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                   .getChildFile ("Plenthor").getChildFile ("The Brisko").getChildFile ("AppData.xml");
+    }
+
+    // A second of a two-partial tone, written at test time.
+    void writeTone (const juce::File& file)
+    {
+        const int length = (int) sampleRate;
+        juce::AudioBuffer<float> audio (1, length);
+
+        for (int i = 0; i < length; ++i)
+            audio.setSample (0, i, (float) (0.4 * std::sin (juce::MathConstants<double>::twoPi * 220.0 * i / sampleRate)
+                                          + 0.2 * std::sin (juce::MathConstants<double>::twoPi * 330.0 * i / sampleRate)));
+
+        file.deleteFile();
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (file.createOutputStream().release(),
+                                                                              sampleRate, 1, 24, {}, 0));
+        ASSERT_NE (writer, nullptr);
+        writer->writeFromAudioSampleBuffer (audio, 0, length);
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
+    {
+        juce::String error;
+        auto plugin = PluginHost::load (juce::File (BRISKO_PLUGIN_FILE), sampleRate, blockSize, error);
+        EXPECT_NE (plugin, nullptr) << error;
+        return plugin;
+    }
+
+    std::unique_ptr<juce::XmlElement> readChunk (juce::AudioPluginInstance& plugin)
+    {
+        const auto chunk = PluginHost::getChunk (plugin);
+        return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+    }
+
+    // The plug-in applies a state on a thread of its own: give it time to finish.
+    bool setChunkAndWait (juce::AudioPluginInstance& plugin, const juce::XmlElement& document)
+    {
+        juce::MemoryBlock chunk;
+        juce::AudioProcessor::copyXmlToBinary (document, chunk);
+
+        if (! PluginHost::setChunk (plugin, chunk))
+            return false;
+
+        juce::Thread::sleep (500);
+        return true;
+    }
+
+    // Points slot 1 at a file and lets every key play it, C3 at the file's own pitch.
+    std::unique_ptr<juce::XmlElement> stateWithSample (juce::AudioPluginInstance& plugin, const juce::File& file)
+    {
+        auto document = readChunk (plugin);
+
+        if (document == nullptr)
+            return {};
+
+        auto* slot = document->getChildByName ("sound0");
+
+        if (slot == nullptr)
+            return {};
+
+        slot->setAttribute ("file", file.getFullPathName());
+
+        if (auto* settings = slot->getChildByName ("soundSettings"))
+        {
+            settings->setAttribute ("centreNote", 60);
+            settings->setAttribute ("noteRangeMin", 0);
+            settings->setAttribute ("noteRangeMax", 127);
+        }
+
+        return document;
+    }
+
+    juce::AudioBuffer<float> playNote (juce::AudioPluginInstance& plugin, double noteSeconds, double totalSeconds)
+    {
+        juce::MidiMessageSequence notes;
+        notes.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100).withTimeStamp (0.0));
+        notes.addEvent (juce::MidiMessage::noteOff (1, 60).withTimeStamp (noteSeconds));
+        return PluginHost::render (plugin, notes, totalSeconds, sampleRate, blockSize, 2);
+    }
+
+    bool isFinite (const juce::AudioBuffer<float>& audio)
+    {
+        for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+            for (int i = 0; i < audio.getNumSamples(); ++i)
+                if (! std::isfinite (audio.getSample (channel, i)))
+                    return false;
+
+        return true;
+    }
+
+    class PluginPlayTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            folder = juce::File::createTempFile ("brisko-play");
+            ASSERT_TRUE (folder.createDirectory());
+            tone = folder.getChildFile ("tone.wav");
+            writeTone (tone);
+        }
+
+        void TearDown() override
+        {
+            folder.deleteRecursively();
+            getSettingsFile().deleteFile();
+        }
+
+        juce::File folder, tone;
+    };
+}
+
+TEST_F (PluginPlayTest, ANoteSoundsAndFallsSilentAfterItsRelease)
+{
+    auto plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+
+    auto state = stateWithSample (*plugin, tone);
+    ASSERT_NE (state, nullptr);
+    ASSERT_TRUE (setChunkAndWait (*plugin, *state));
+
+    // One second held, then the default release (0.6 s) and some room after it.
+    const auto audio = playNote (*plugin, 1.0, 3.0);
+    ASSERT_TRUE (isFinite (audio));
+
+    const int second = (int) sampleRate;
+    EXPECT_GT (audio.getMagnitude (0, second / 2, second / 2), 0.01f);
+    EXPECT_EQ (audio.getMagnitude (0, (int) (2.5 * sampleRate), audio.getNumSamples() - (int) (2.5 * sampleRate)), 0.0f);
+}
+
+TEST_F (PluginPlayTest, TheChunkReadsBackAsItWasSet)
+{
+    auto plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+
+    auto state = stateWithSample (*plugin, tone);
+    ASSERT_NE (state, nullptr);
+    state->getChildByName ("sound3")->setAttribute ("Pitch_ratio", 0.375);
+
+    juce::MemoryBlock chunk;
+    juce::AudioProcessor::copyXmlToBinary (*state, chunk);
+    ASSERT_TRUE (PluginHost::setChunk (*plugin, chunk));
+
+    // Read back at once, while the plug-in may still be loading it: the same bytes.
+    EXPECT_EQ (PluginHost::getChunk (*plugin), chunk);
+
+    juce::Thread::sleep (300);
+    auto again = readChunk (*plugin);
+    ASSERT_NE (again, nullptr);
+    EXPECT_EQ (again->getChildByName ("sound0")->getStringAttribute ("file"), tone.getFullPathName());
+    EXPECT_NEAR (again->getChildByName ("sound3")->getDoubleAttribute ("Pitch_ratio"), 0.375, 1.0e-12);
+
+    auto other = loadPlugin();
+    ASSERT_NE (other, nullptr);
+    ASSERT_TRUE (setChunkAndWait (*other, *again));
+    EXPECT_NEAR (other->getParameters()[3 * 85 + 3]->getValue(), 0.375f, 1.0e-6f);
+}
+
+TEST_F (PluginPlayTest, AStateWithEmbeddedAudioPlaysTheSameWithoutTheFile)
+{
+    ASSERT_TRUE (getSettingsFile().getParentDirectory().createDirectory());
+    ASSERT_TRUE (getSettingsFile().replaceWithText ("<AppData><settings embedAudioDaw=\"1\"/></AppData>"));
+
+    auto plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+
+    auto state = stateWithSample (*plugin, tone);
+    ASSERT_NE (state, nullptr);
+    ASSERT_TRUE (setChunkAndWait (*plugin, *state));
+
+    auto saved = readChunk (*plugin);
+    ASSERT_NE (saved, nullptr);
+    ASSERT_NE (saved->getChildByName ("sound0")->getChildByName ("embeddedAudio"), nullptr);
+    const auto original = playNote (*plugin, 0.5, 1.5);
+
+    ASSERT_TRUE (tone.deleteFile());
+
+    auto fresh = loadPlugin();
+    ASSERT_NE (fresh, nullptr);
+    ASSERT_TRUE (setChunkAndWait (*fresh, *saved));
+    const auto restored = playNote (*fresh, 0.5, 1.5);
+
+    ASSERT_TRUE (isFinite (restored));
+    EXPECT_GT (restored.getMagnitude (0, restored.getNumSamples()), 0.01f);
+
+    // The default patch draws no random numbers: the restored audio is the same, sample by sample.
+    ASSERT_EQ (restored.getNumSamples(), original.getNumSamples());
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < original.getNumSamples(); ++i)
+            ASSERT_NEAR (restored.getSample (channel, i), original.getSample (channel, i), 1.0e-6f)
+                << "channel " << channel << ", sample " << i;
+}
