@@ -10,7 +10,7 @@
 namespace
 {
     // Test audio is written byte by byte here, not by the library that reads it back.
-    struct WavSpec
+    struct WavFixture
     {
         int channels;
         int sampleRate;
@@ -23,10 +23,10 @@ namespace
             out.writeByte ((char) ((value >> (8 * i)) & 0xff));
     }
 
-    juce::MemoryBlock makeWav (const WavSpec& spec)
+    juce::MemoryBlock makeWav (const WavFixture& fixture)
     {
-        const auto dataBytes = (std::uint32_t) (spec.interleaved.size() * 2);
-        const auto blockAlign = (std::uint32_t) (spec.channels * 2);
+        const auto dataBytes = (std::uint32_t) (fixture.interleaved.size() * 2);
+        const auto blockAlign = (std::uint32_t) (fixture.channels * 2);
 
         juce::MemoryOutputStream out;
         out.write ("RIFF", 4);
@@ -34,15 +34,15 @@ namespace
         out.write ("WAVEfmt ", 8);
         putLittleEndian (out, 16, 4);
         putLittleEndian (out, 1, 2);                                   // PCM
-        putLittleEndian (out, (std::uint32_t) spec.channels, 2);
-        putLittleEndian (out, (std::uint32_t) spec.sampleRate, 4);
-        putLittleEndian (out, (std::uint32_t) spec.sampleRate * blockAlign, 4);
+        putLittleEndian (out, (std::uint32_t) fixture.channels, 2);
+        putLittleEndian (out, (std::uint32_t) fixture.sampleRate, 4);
+        putLittleEndian (out, (std::uint32_t) fixture.sampleRate * blockAlign, 4);
         putLittleEndian (out, blockAlign, 2);
         putLittleEndian (out, 16, 2);
         out.write ("data", 4);
         putLittleEndian (out, dataBytes, 4);
 
-        for (auto sample : spec.interleaved)
+        for (auto sample : fixture.interleaved)
             putLittleEndian (out, (std::uint16_t) sample, 2);
 
         return out.getMemoryBlock();
@@ -119,7 +119,7 @@ namespace
             return file;
         }
 
-        juce::File writeWav (const juce::String& name, const WavSpec& spec)   { return write (name, makeWav (spec)); }
+        juce::File writeWav (const juce::String& name, const WavFixture& fixture)   { return write (name, makeWav (fixture)); }
 
         juce::String path (const juce::String& name) const   { return folder.getChildFile (name).getFullPathName(); }
 
@@ -127,31 +127,31 @@ namespace
         SampleTable table { 8 };
     };
 
-    const WavSpec mono22k { 1, 22050, { 0, 16384, -16384, 32767 } };
-    const WavSpec stereo48k { 2, 48000, { 100, -200, 300, -400, 500, -600 } };
+    const WavFixture mono22k { 1, 22050, { 0, 16384, -16384, 32767 } };
+    const WavFixture stereo48k { 2, 48000, { 100, -200, 300, -400, 500, -600 } };
 }
 
 //==============================================================================
 TEST_F (SampleTableTest, ReadsWavFilesWholeWithTheirRate)
 {
-    struct Case { const char* name; WavSpec spec; };
+    struct Case { const char* name; WavFixture fixture; };
 
     for (const auto& c : { Case { "mono22k.wav", mono22k }, Case { "stereo48k.wav", stereo48k } })
     {
         SCOPED_TRACE (c.name);
-        table.setPath (0, writeWav (c.name, c.spec).getFullPathName());
+        table.setPath (0, writeWav (c.name, c.fixture).getFullPathName());
 
         auto* buffer = table.getBuffer (0);
         ASSERT_NE (buffer, nullptr);
-        EXPECT_EQ (buffer->getNumChannels(), c.spec.channels);
-        EXPECT_EQ (buffer->getSampleRate(), (double) c.spec.sampleRate);
-        ASSERT_EQ (buffer->getNumSamples(), (int) c.spec.interleaved.size() / c.spec.channels);
+        EXPECT_EQ (buffer->getNumChannels(), c.fixture.channels);
+        EXPECT_EQ (buffer->getSampleRate(), (double) c.fixture.sampleRate);
+        ASSERT_EQ (buffer->getNumSamples(), (int) c.fixture.interleaved.size() / c.fixture.channels);
 
-        for (size_t i = 0; i < c.spec.interleaved.size(); ++i)
+        for (size_t i = 0; i < c.fixture.interleaved.size(); ++i)
         {
-            const int channel = (int) i % c.spec.channels;
-            const int frame = (int) i / c.spec.channels;
-            EXPECT_FLOAT_EQ (buffer->getReadPointer (channel)[frame], asFloat (c.spec.interleaved[i])) << i;
+            const int channel = (int) i % c.fixture.channels;
+            const int frame = (int) i / c.fixture.channels;
+            EXPECT_FLOAT_EQ (buffer->getReadPointer (channel)[frame], asFloat (c.fixture.interleaved[i])) << i;
         }
     }
 }
@@ -159,7 +159,7 @@ TEST_F (SampleTableTest, ReadsWavFilesWholeWithTheirRate)
 TEST_F (SampleTableTest, ReadsFlacAndOggWrittenBySox)
 {
     // A second of a 440 Hz sine at half scale, stereo 48 kHz, converted by an outside encoder.
-    WavSpec sine { 2, 48000, {} };
+    WavFixture sine { 2, 48000, {} };
 
     for (int i = 0; i < 48000; ++i)
     {
