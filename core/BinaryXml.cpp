@@ -26,6 +26,33 @@ namespace
         return true;
     }
 
+    bool hasElementAfterText (const juce::XmlElement& element)
+    {
+        bool lastWasText = false;
+
+        for (auto* child : element.getChildIterator())
+        {
+            if (child->isTextElement())
+            {
+                lastWasText = true;
+                continue;
+            }
+
+            if (lastWasText || hasElementAfterText (*child))
+                return true;
+        }
+
+        return false;
+    }
+
+    void removeTextElements (juce::XmlElement& element)
+    {
+        element.deleteAllTextElements();
+
+        for (auto* child : element.getChildIterator())
+            removeTextElements (*child);
+    }
+
     bool isNameCharacter (juce::juce_wchar c) noexcept
     {
         return c != 0 && c != '=' && c != '/' && c != '>' && c != '<' && c != '"' && c != '\''
@@ -33,7 +60,8 @@ namespace
     }
 
     // Follows the parser's view of the text (comments, CDATA, processing instructions, quoted
-    // attribute values) and answers whether it may be parsed: no element deeper than maxDepth
+    // attribute values) and answers whether it may be parsed: no '<' inside a tag, no
+    // processing instruction after the root's start, no element deeper than maxDepth
     // (the parser recurses once per level) and no more than maxNames different tag and
     // attribute names (each new one is inserted into the framework's sorted string pool, so
     // many of them take quadratic time). A document type declaration may define entities that
@@ -43,6 +71,7 @@ namespace
         std::unordered_set<juce::String> names;
         auto p = text.getCharPointer();
         int depth = 0;
+        bool seenElement = false;
 
         auto addName = [&names, maxNames] (juce::String::CharPointerType start, juce::String::CharPointerType end)
         {
@@ -70,6 +99,11 @@ namespace
 
             if (*p == '?')
             {
+                // After the root's start the parser skips one as blank space, then rolls back
+                // to it to read the text that follows, for ever. Ours only ever start a file.
+                if (seenElement)
+                    return false;
+
                 if (! skipPast (p, "?>"))
                     return true;
 
@@ -96,6 +130,8 @@ namespace
                 continue;
             }
 
+            seenElement = true;
+
             if (++depth > maxDepth)
                 return false;
 
@@ -119,6 +155,12 @@ namespace
 
                 if (t == 0)
                     return true;
+
+                // Not allowed in a tag, quoted or not. The parser, once it has given up on a
+                // tag, reads on from inside it as text, so elements hidden there would nest
+                // unseen here.
+                if (t == '<')
+                    return false;
 
                 if (quote != 0)
                 {
@@ -162,11 +204,21 @@ void BinaryXml::copyXmlToBinary (const juce::XmlElement& xml, juce::MemoryBlock&
 {
     destination.reset();
 
+    // Text among elements (which a loaded document can carry into the next save) is never
+    // read, and the framework's one-line writer fails on an element that follows text.
+    std::unique_ptr<juce::XmlElement> withoutText;
+
+    if (hasElementAfterText (xml))
+    {
+        withoutText = std::make_unique<juce::XmlElement> (xml);
+        removeTextElements (*withoutText);
+    }
+
     {
         juce::MemoryOutputStream out (destination, false);
         out.writeInt ((int) magic);
         out.writeInt (0);
-        xml.writeTo (out, juce::XmlElement::TextFormat().singleLine().withoutHeader());
+        (withoutText != nullptr ? *withoutText : xml).writeTo (out, juce::XmlElement::TextFormat().singleLine().withoutHeader());
         out.writeByte (0);
     }
 
@@ -212,6 +264,38 @@ std::unique_ptr<juce::XmlElement> BinaryXml::readFile (const juce::File& file)
         return {};
 
     return getXmlFromBinary (data.getData(), data.getSize());
+}
+
+std::unique_ptr<juce::XmlElement> BinaryXml::parseXmlFile (const juce::File& file)
+{
+    if (! file.existsAsFile() || file.getSize() > (juce::int64) maxBytes)
+        return {};
+
+    juce::MemoryBlock data;
+
+    if (! file.loadFileAsData (data) || data.getSize() < 2)
+        return {};
+
+    const auto* bytes = static_cast<const char*> (data.getData());
+    auto size = data.getSize();
+
+    // UTF-16 is converted one unit at a time, which cannot run past the data.
+    if (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes)
+         || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes))
+        return parseXml (juce::String::createStringFromData (bytes, (int) size));
+
+    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes))
+    {
+        bytes += 3;
+        size -= 3;
+    }
+
+    const auto textLength = (int) (std::find (bytes, bytes + size, '\0') - bytes);
+
+    if (textLength == 0 || ! juce::CharPointer_UTF8::isValidString (bytes, textLength))
+        return {};
+
+    return parseXml (juce::String::fromUTF8 (bytes, textLength));
 }
 
 std::unique_ptr<juce::XmlElement> BinaryXml::parseXml (const juce::String& text)

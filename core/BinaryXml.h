@@ -34,8 +34,15 @@ namespace BinaryXml
     /** The whole file unwrapped; nullptr when it cannot be read or is larger than maxBytes. */
     std::unique_ptr<juce::XmlElement> readFile (const juce::File& file);
 
+    /** A plain XML text file (not wrapped) parsed by parseXml: UTF-8, with or without a byte
+        order mark, or UTF-16 with one. nullptr when the file cannot be read, is larger than
+        maxBytes, or its UTF-8 is malformed (the framework's parser would read past the text).
+    */
+    std::unique_ptr<juce::XmlElement> parseXmlFile (const juce::File& file);
+
     /** juce::parseXML, refusing text that nests elements deeper than maxNestingDepth, holds
-        more than maxNames names or declares a document type.
+        more than maxNames names, declares a document type, has a '<' inside a tag (which XML
+        does not allow) or a processing instruction after the root's start.
     */
     std::unique_ptr<juce::XmlElement> parseXml (const juce::String& text);
 }

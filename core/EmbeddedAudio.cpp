@@ -41,7 +41,7 @@ namespace
     // A rate no reader or writer can use (or none at all) counts as the default.
     double readSampleRate (const juce::XmlElement& element)
     {
-        const auto rate = element.getDoubleAttribute ("sampleRate", defaultSampleRate);
+        const auto rate = readDoubleAttribute (element, "sampleRate", defaultSampleRate);
         return std::isfinite (rate) && rate >= 1.0 && rate <= highestSampleRate ? rate : defaultSampleRate;
     }
 
@@ -140,7 +140,13 @@ namespace
     // Reads in pieces so that a long file can be given up part way.
     std::unique_ptr<WeakRefBuffer> readWholeStream (juce::AudioFormatReader& reader, const ExitCheck& shouldExit)
     {
-        if (reader.numChannels > (unsigned int) EmbeddedAudio::maxChannels)
+        if (reader.numChannels > (unsigned int) EmbeddedAudio::maxChannels
+             || reader.bitsPerSample == 0 || reader.bitsPerSample > 32)
+            return {};
+
+        // The AIFF reader divides by its frame size and copies whole bytes only: any other
+        // depth would stop it with a zero frame, or have it loop for ever on a huge one.
+        if (reader.getFormatName() == juce::AiffAudioFormat().getFormatName() && reader.bitsPerSample % 8 != 0)
             return {};
 
         auto buffer = WeakRefBuffer::create ((juce::int64) reader.numChannels, reader.lengthInSamples, reader.sampleRate);

@@ -1,5 +1,8 @@
 #include "GlobalSettings.h"
 
+#include "BinaryXml.h"
+#include "NumberText.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -23,7 +26,7 @@ namespace
         if (file == juce::File())
             return {};
 
-        auto root = juce::parseXML (file);
+        auto root = BinaryXml::parseXmlFile (file);
 
         if (root == nullptr || ! root->hasTagName ("AppData"))
             return {};
@@ -72,7 +75,7 @@ namespace
         if (! text.containsAnyOf ("0123456789"))
             return std::nullopt;
 
-        const auto value = text.getDoubleValue();
+        const auto value = parseDouble (text);
 
         if (! std::isfinite (value))
             return std::nullopt;

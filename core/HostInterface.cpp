@@ -12,6 +12,7 @@ namespace
     constexpr int gainParameter = 14;
     constexpr double defaultControlRate = 44100.0 / 64.0;
     constexpr double lowestLfoFrequency = 0.25;
+    constexpr int midiBufferBytes = 8192;
 
     double finiteOrZero (double x) noexcept
     {
@@ -37,6 +38,8 @@ HostInterface::HostInterface (EditorFactory factory)
       tempoInfo (resetPositionInfo()),
       editorFactory (std::move (factory))
 {
+    synthMidi.ensureSize (midiBufferBytes);
+
     for (int slot = 0; slot < numSlots; ++slot)
     {
         auto* parameters = slotParameters.add (new SlotParameters (slot, parameterQueues, displayQueues));
@@ -110,9 +113,16 @@ void HostInterface::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     engineEvents.editorOpen.exchange (editorOpen);
     displayQueues.editorOpen.exchange (editorOpen);
 
-    toggleMode.processNextMidiBuffer (midiMessages, numSamples);
+    // The rewrite swaps storage with the buffer it is given: our own, so the host's buffer
+    // never replaces the reserved ones.
+    synthMidi.clear();
 
-    synth.renderNextBlock (buffer, midiMessages, 0, numSamples);
+    for (const auto event : midiMessages)
+        synthMidi.addEvent (event.data, event.numBytes, event.samplePosition);
+
+    toggleMode.processNextMidiBuffer (synthMidi, numSamples);
+
+    synth.renderNextBlock (buffer, synthMidi, 0, numSamples);
     midiMessages.clear();
 }
 
@@ -138,9 +148,12 @@ void HostInterface::renderPreview (juce::AudioBuffer<float>& buffer, int numSamp
 
     const int sourceLength = source->getNumSamples();
     const double step = source->getSampleRate() / synth.getSampleRate();
-    const int count = juce::jmin (numSamples, (int) ((sourceLength - position) / step) - 1);
 
-    if (! (step > 0.0) || count < 1)
+    // Limited before the conversion: audio at a very low rate leaves more samples than an int holds.
+    const double samplesLeft = step > 0.0 && std::isfinite (step) ? (sourceLength - position) / step - 1.0 : 0.0;
+    const int count = (int) juce::jlimit (0.0, (double) numSamples, std::trunc (samplesLeft));
+
+    if (count < 1)
     {
         previewPosition = -1.0;
         return;

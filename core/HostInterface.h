@@ -112,8 +112,6 @@ public:
     void resumeProcessingCounted();
     bool isProcessingSuspended() const noexcept             { return suspensionCount.load() > 0; }
 
-    const juce::AudioPlayHead::CurrentPositionInfo& getTempoInfo() const noexcept  { return tempoInfo; }
-
     // Members reached directly by the editor, the controllers and the preset threads.
     const int numSlots = 8;
     juce::OwnedArray<SlotParameters> slotParameters;
@@ -143,6 +141,7 @@ private:
     std::atomic<bool> editorIsOpen { false };
     juce::AudioPlayHead::CurrentPositionInfo tempoInfo;
     QuantaChange quantaScratch;
+    juce::MidiBuffer synthMidi;
     EditorFactory editorFactory;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HostInterface)

@@ -75,3 +75,38 @@ juce::String formatSignificantDigits (double value, int digits)
     stream << value;
     return juce::String (stream.str());
 }
+
+double parseDouble (const juce::String& text)
+{
+    constexpr int maxExponentDigits = 4;   // 1e9999 is already past every double
+    juce::String safe;
+    auto p = text.getCharPointer();
+
+    while (! p.isEmpty())
+    {
+        const auto c = p.getAndAdvance();
+        safe += c;
+
+        if (c != 'e' && c != 'E')
+            continue;
+
+        if (*p == '+' || *p == '-')
+            safe += p.getAndAdvance();
+
+        // The digits that follow, leading zeros dropped, as nines when there are too many.
+        juce::String digits;
+
+        while (p.isDigit())
+            digits += p.getAndAdvance();
+
+        digits = digits.trimCharactersAtStart ("0");
+        safe << (digits.length() > maxExponentDigits ? juce::String::repeatedString ("9", maxExponentDigits) : digits);
+    }
+
+    return safe.getDoubleValue();
+}
+
+double readDoubleAttribute (const juce::XmlElement& element, const juce::String& name, double defaultValue)
+{
+    return element.hasAttribute (name) ? parseDouble (element.getStringAttribute (name)) : defaultValue;
+}

@@ -16,3 +16,12 @@ juce::String formatFixedDecimals (double value, int decimals);
     for 0.1 with 20 digits.
 */
 juce::String formatSignificantDigits (double value, int digits);
+
+/** juce::String::getDoubleValue, except that an exponent with more digits than any double
+    needs reads as the overflow or underflow it means: the framework's own parse would
+    overflow an int on it.
+*/
+double parseDouble (const juce::String& text);
+
+/** parseDouble of the attribute's text; defaultValue when the attribute is absent. */
+double readDoubleAttribute (const juce::XmlElement& element, const juce::String& name, double defaultValue);

@@ -221,7 +221,7 @@ void Parameter::setValueFromText (const juce::String& text)
         return;
     }
 
-    setValue (text.trimStart().initialSectionContainingOnly (numberCharacters).getDoubleValue());
+    setValue (parseDouble (text.trimStart().initialSectionContainingOnly (numberCharacters)));
 }
 
 //==============================================================================
@@ -268,7 +268,7 @@ void Parameter::readFromXml (const juce::XmlElement& element)
 
     if (element.hasAttribute (key))
     {
-        const auto position = element.getDoubleAttribute (key);
+        const auto position = readDoubleAttribute (element, key, 0.0);
         value = clampToRange (std::isfinite (position) ? normalisedToValue (position) : defaultValue);
     }
     else
@@ -285,7 +285,7 @@ void Parameter::readFromXml (const juce::XmlElement& element)
     {
         for (int i = 0; i < child->getNumAttributes(); ++i)
         {
-            const auto quantum = child->getDoubleAttribute ("q" + juce::String (i), 1.0);
+            const auto quantum = readDoubleAttribute (*child, "q" + juce::String (i), 1.0);
 
             if (std::isfinite (quantum))
                 quanta.push_back (quantum);

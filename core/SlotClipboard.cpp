@@ -93,12 +93,7 @@ std::unique_ptr<juce::XmlElement> SlotClipboard::readFile() const
     const bool fileIsNewer = memoryCopy == nullptr || fileStamp (file) != fileStampAtMemoryCopy;
 
     if (file.existsAsFile() && fileIsNewer)
-    {
-        if (file.getSize() > (juce::int64) BinaryXml::maxBytes)
-            return nullptr;
-
-        return BinaryXml::parseXml (file.loadFileAsString());
-    }
+        return BinaryXml::parseXmlFile (file);
 
     return memoryCopy != nullptr ? std::make_unique<juce::XmlElement> (*memoryCopy) : nullptr;
 }
@@ -145,9 +140,10 @@ void SlotClipboard::pasteAudio (int slot)
     if (document == nullptr)
         return;
 
+    // Every slot is refreshed: one that shared the slot's old buffer takes its own again.
     ProcessingSuspension suspension (processor);
     manager.getStateDocument().readSoundXml (slot, *document);
-    processor.refreshSlots (slot, slot);
+    processor.refreshSlots (0, processor.getNumSlots() - 1);
     processor.sampleTable.releaseDroppedBuffers();
 }
 

@@ -32,7 +32,7 @@ namespace
 
     float readStepValue (const juce::XmlElement& element, const char* attribute, float fallback)
     {
-        const auto value = (float) element.getDoubleAttribute (attribute, 0.0);
+        const auto value = (float) readDoubleAttribute (element, attribute, 0.0);
         return std::isfinite (value) ? value : fallback;
     }
 }

@@ -96,12 +96,12 @@ namespace
         ModRoute route;
         route.modulator = readIntAttribute (element, "modulator", 0);
         route.target = readIntAttribute (element, "target", 0);
-        route.IntensityHi = (float) element.getDoubleAttribute ("IntensityHi", 1.0);
-        route.IntensityLo = (float) element.getDoubleAttribute ("IntensityLo", 1.0);
+        route.IntensityHi = (float) readDoubleAttribute (element, "IntensityHi", 1.0);
+        route.IntensityLo = (float) readDoubleAttribute (element, "IntensityLo", 1.0);
         route.via = readIntAttribute (element, "via", ModSourceId::none);
         route.quantised = element.getBoolAttribute ("quantised", false);
         route.bypassed = element.getBoolAttribute ("bypassed", false);
-        route.zoom = (float) element.getDoubleAttribute ("zoom", 1.0);
+        route.zoom = (float) readDoubleAttribute (element, "zoom", 1.0);
         route.bipolar = element.getBoolAttribute ("bipolar", false);
 
         if (route.via == 0)

@@ -96,10 +96,16 @@ void ToggleModeState::processMidiBuffer (juce::MidiBuffer& buffer)
         if (! isInAnyRange (ranges, note) || ! isNoteSounding (channel, note))
             continue;
 
+        // The lists never grow on the audio thread: a flood beyond them passes unchanged.
+        auto& list = isRelease (event) ? heldNoteEvents : toggleOffEvents;
+
+        if (list.size() >= (size_t) eventCapacity)
+            continue;
+
         if (isRelease (event))
-            heldNoteEvents.push_back ({ juce::MidiMessage::noteOn (channel, note, 0.5f), event.samplePosition });
+            list.push_back ({ juce::MidiMessage::noteOn (channel, note, 0.5f), event.samplePosition });
         else
-            toggleOffEvents.push_back ({ juce::MidiMessage::noteOff (channel, note), event.samplePosition });
+            list.push_back ({ juce::MidiMessage::noteOff (channel, note), event.samplePosition });
     }
 
     if (heldNoteEvents.empty() && toggleOffEvents.empty())

@@ -2,6 +2,8 @@
 
 #include "GlobalSettings.h"
 
+#include <cstring>
+
 namespace
 {
     juce::File settingsFolder()
@@ -29,7 +31,7 @@ namespace
         static void writeFile (const char* text)
         {
             ASSERT_TRUE (settingsFolder().createDirectory().wasOk());
-            ASSERT_TRUE (settingsFile().replaceWithText (text));
+            ASSERT_TRUE (settingsFile().replaceWithData (text, strlen (text)));
         }
 
         static std::unique_ptr<juce::XmlElement> readBack()
@@ -76,8 +78,22 @@ TEST_F (GlobalSettingsTest, PartialAndBrokenFilesFallBackKeyByKey)
     Expected onlyWidth;
     onlyWidth.sizeX = 999;
 
+    juce::String deepNesting;
+    for (int i = 0; i < 200000; ++i)
+        deepNesting << "<a>";
+    const auto nested = ("<AppData>" + deepNesting + "<settings sizeX=\"999\"/>").toStdString();
+
     struct Case { const char* name; const char* text; Expected expected; };
     const Case cases[] = {
+        { "elements nested 200000 deep", nested.c_str(), {} },
+        { "malformed UTF-8",     "<AppData><settings sizeX=\"999\"/></AppData>\xe2", {} },
+        { "a stray byte in a value", "<AppData><settings sizeX=\"999\" presetFolder=\"\xff\xff\"/></AppData>", {} },
+        { "a processing instruction followed by text",
+                                 "<?xml version=\"1.0\"?><AppData><?x?>text<settings sizeX=\"999\"/></AppData>", {} },
+        { "a processing instruction in a tag the parser gives up on",
+                                 "<AppData><settings a sizeX=\"24.<?xml v?>\" text/></AppData>", {} },
+        { "an exponent too long for an int", "<AppData><settings grainSize=\"3e99999999999\"/></AppData>", {} },
+        { "a byte order mark",   "\xef\xbb\xbf<AppData><settings sizeX=\"999\"/></AppData>", onlyWidth },
         { "no file",             nullptr, {} },
         { "empty file",          "", {} },
         { "not XML",             "\x01\x02 settings", {} },

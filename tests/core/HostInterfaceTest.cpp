@@ -199,6 +199,26 @@ TEST_F (HostInterfaceTest, APreviewOfTooShortAudioEndsInItsFirstBlock)
     EXPECT_EQ (buffer.getMagnitude (0, 64), 0.0f);
 }
 
+TEST_F (HostInterfaceTest, APreviewOfAudioAtAVeryLowRatePlaysWholeBlocks)
+{
+    // At 1 Hz the audio lasts longer, in output samples, than an int counts.
+    auto audio = WeakRefBuffer::create (1, 60000, 1.0);
+    ASSERT_NE (audio, nullptr);
+    juce::FloatVectorOperations::fill (audio->getWritePointer (0), 1.0f, audio->getNumSamples());
+    processor.sampleTable.setPath (0, folder.getChildFile ("slow.wav").getFullPathName(), std::move (audio));
+    processor.refreshSlots (0, 0);
+    processor.setCurrentSlot (0);
+    processor.setPreviewPlaying (true);
+
+    juce::AudioBuffer<float> buffer (2, 256);
+    juce::MidiBuffer midi;
+    processOneBlock (buffer, midi);
+
+    EXPECT_TRUE (processor.isPreviewPlaying());
+    EXPECT_NEAR (buffer.getSample (0, 0), 0.25f, 1.0e-6f);
+    EXPECT_NEAR (buffer.getSample (1, 255), 0.25f, 1.0e-6f);
+}
+
 TEST_F (HostInterfaceTest, AMonoOutputMixesThePreviewsChannels)
 {
     loadSample (2, writeConstantWav (folder, "mono-out.wav", 4000, 22050.0, 0.5f));

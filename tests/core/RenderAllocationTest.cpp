@@ -243,3 +243,28 @@ TEST_F (RenderAllocationTest, PostingToAnOpenEditorAllocatesNothing)
     EXPECT_EQ (numAllocated, 0);
     EXPECT_GT (numGrainEvents, 0);
 }
+
+TEST_F (RenderAllocationTest, AFloodOfToggledNotesAllocatesNothing)
+{
+    constexpr int latchedNote = 30;
+    processor.soundSettingsList.setToggleModeIsOn (true, 0);
+    renderBlock (latchedNote);
+    renderBlock (-1, latchedNote);
+
+    // Every press and release of a sounding toggle note is rewritten, far more than one
+    // block usually carries.
+    juce::MidiBuffer midi;
+    midi.ensureSize (8192);
+
+    for (int i = 0; i < 400; ++i)
+        midi.addEvent (i % 2 == 0 ? juce::MidiMessage::noteOn (1, latchedNote, 0.8f)
+                                  : juce::MidiMessage::noteOff (1, latchedNote), i);
+
+    {
+        const Measurement measurement;
+        processor.processBlock (audio, midi);
+    }
+
+    EXPECT_EQ (numAllocations, 0);
+    EXPECT_TRUE (EngineTest::isFiniteBuffer (audio));
+}

@@ -178,6 +178,26 @@ TEST_F (ClipboardTest, AudioTravelsWithTheCopyOnlyWhenItsFileIsMissing)
     EXPECT_FALSE (third.isProcessingSuspended());
 }
 
+TEST_F (ClipboardTest, PastingAudioKeepsTheAudioOfASlotThatSharedTheOldFile)
+{
+    HostInterface processor;
+    setUpSlot (processor, source, 0.7, sourceWav, "Source", 40, 3, 5);
+    processor.clipboard.copySlot (source);
+
+    // Two slots name the target file; the first of them holds the buffer they share.
+    setUpSlot (processor, 2, 0.2, targetWav, "Owner", 50, 0, 7);
+    setUpSlot (processor, 3, 0.3, targetWav, "Sharer", 55, 0, 8);
+    ASSERT_EQ (processor.getSound (3)->getSampleBuffer(), processor.getSound (2)->getSampleBuffer());
+
+    processor.clipboard.pasteAudio (2);
+
+    EXPECT_EQ (processor.sampleTable.getPath (2), sourceWav.getFullPathName());
+    ASSERT_NE (processor.getSound (3)->getSampleBuffer(), nullptr);
+    EXPECT_EQ (processor.getSound (3)->getSampleBuffer()->getNumSamples(), 500);
+    EXPECT_EQ (processor.getSound (2)->getSampleBuffer()->getNumSamples(), 1000);
+    EXPECT_FALSE (processor.isProcessingSuspended());
+}
+
 TEST_F (ClipboardTest, LivesInTheUsersSettingsFolder)
 {
     const auto file = SlotClipboard::getClipboardFile();
@@ -193,11 +213,14 @@ TEST_F (ClipboardTest, ABadClipboardFilePastesNothing)
     for (int i = 0; i < 5000; ++i)
         deep << "<BriskoClipboard>";
 
-    const juce::String contents[] {
+    const std::string contents[] {
         "",
         "not xml at all",
         "<OtherRoot Position=\"0.9\"/>",
-        deep,
+        deep.toStdString(),
+        "<BriskoClipboard Position=\"0.9\"><?x?>text</BriskoClipboard>",
+        "<BriskoClipboard Position=\"0.9\"/>\xe2",
+        "<BriskoClipboard Position=\"0.9\" file=\"\xff\xfe\"/>",
     };
 
     HostInterface processor;
@@ -206,7 +229,7 @@ TEST_F (ClipboardTest, ABadClipboardFilePastesNothing)
 
     for (const auto& text : contents)
     {
-        ASSERT_TRUE (SlotClipboard::getClipboardFile().replaceWithText (text));
+        ASSERT_TRUE (SlotClipboard::getClipboardFile().replaceWithData (text.data(), text.size()));
 
         processor.clipboard.pasteSlot (target);
         processor.clipboard.pasteAllParameters (target);

@@ -4,6 +4,7 @@
 #include "RouteList.h"
 #include "StateDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The state document on processors built directly, with no editor and no preset threads:
@@ -283,6 +284,26 @@ TEST (StateDocument, TheWrapperHoldsMagicLengthTextAndAZeroByte)
     const auto reread = BinaryXml::getXmlFromBinary (withDeclaration.getData(), withDeclaration.getSize());
     ASSERT_NE (reread, nullptr);
     EXPECT_TRUE (reread->isEquivalentTo (&xml, false));
+
+    // Text among elements, which a loaded preset's embedded element can carry into the next
+    // save, is left out: the framework's one-line writer fails on an element after text.
+    juce::XmlElement withText ("DOVIRODAVEDOVI");
+    auto* sound = withText.createNewChildElement ("sound0");
+    sound->addTextElement ("stray text");
+    auto* audio = sound->createNewChildElement ("embeddedAudio");
+    audio->setAttribute ("format", "rawFloat");
+    audio->setAttribute ("data0", juce::String::repeatedString ("A", 100));
+    audio->addTextElement ("more");
+    audio->createNewChildElement ("inner")->createNewChildElement ("deeper");
+
+    const auto textless = wrap (withText);
+    const auto rereadTextless = BinaryXml::getXmlFromBinary (textless.getData(), textless.getSize());
+    ASSERT_NE (rereadTextless, nullptr);
+    const auto* rereadAudio = rereadTextless->getChildByName ("sound0")->getChildByName ("embeddedAudio");
+    ASSERT_NE (rereadAudio, nullptr);
+    EXPECT_EQ (rereadAudio->getStringAttribute ("data0"), audio->getStringAttribute ("data0"));
+    EXPECT_NE (rereadAudio->getChildByName ("inner")->getChildByName ("deeper"), nullptr);
+    EXPECT_TRUE (rereadTextless->getAllSubText().isEmpty());
 }
 
 TEST (StateDocument, RealNumbersAreWrittenWithTwentySignificantDigits)
@@ -528,6 +549,27 @@ namespace
         return wrap (*root);
     }
 
+    // A mono 16-bit AIFF file whose header then claims another sample depth.
+    juce::String aiffBase64WithDepth (int bitsPerSample)
+    {
+        juce::MemoryBlock bytes;
+        {
+            juce::AiffAudioFormat aiff;
+            std::unique_ptr<juce::AudioFormatWriter> writer (aiff.createWriterFor (new juce::MemoryOutputStream (bytes, false),
+                                                                                   44100.0, 1, 16, {}, 0));
+            juce::AudioBuffer<float> audio (1, 64);
+            audio.clear();
+            writer->writeFromAudioSampleBuffer (audio, 0, 64);
+        }
+
+        auto* data = static_cast<juce::uint8*> (bytes.getData());
+        const char comm[] = "COMM";
+        const auto depth = (size_t) (std::search (data, data + bytes.getSize(), comm, comm + 4) - data) + 8 + 2 + 4;
+        data[depth] = (juce::uint8) (bitsPerSample >> 8);
+        data[depth + 1] = (juce::uint8) bitsPerSample;
+        return bytes.toBase64Encoding();
+    }
+
     juce::MemoryBlock stateWithRootAttributes (const juce::StringPairArray& attributes)
     {
         Instrument fresh;
@@ -605,11 +647,20 @@ TEST (StateDocument, HostileDocumentsLoadNothingOrLoadSafely)
         { "a document type with entities",
           wrap (juce::String ("<!DOCTYPE d [<!ENTITY e \"<a><a></a></a>\">]><DOVIRODAVEDOVI>&e;</DOVIRODAVEDOVI>")), false, false },
 
+        { "elements hidden in a tag the parser gives up on",
+          wrap ("<DOVIRODAVEDOVI><sound0 a b=\"" + deep + "\"/></DOVIRODAVEDOVI>"), false, false },
+        { "a processing instruction followed by text",
+          wrap (juce::String ("<DOVIRODAVEDOVI numVoices=\"4\"><sound0><?x?>text</sound0></DOVIRODAVEDOVI>")), false, false },
+
         { "lower-case root", wrap ("<dovirodavedovi numVoices=\"4\"/>"), true, false },
         { "negative and huge counts", stateWithRootAttributes (pairs ({ { "numVoices", "-5" }, { "maxGrainsPerVoice", "99999999999" } })), true, false },
         { "counts out of range", stateWithRootAttributes (pairs ({ { "numVoices", "33" }, { "maxGrainsPerVoice", "0" } })), true, false },
         { "counts that are no numbers", stateWithRootAttributes (pairs ({ { "numVoices", "nan" }, { "maxGrainsPerVoice", "many" } })), true, false },
         { "NaN parameter values", stateWithSlot0 ({}, pairs ({ { "Pan", "nan" }, { "Filter_cutoff", "-inf" }, { "Amp", "1e999" } })), true, false },
+        { "exponents too long for an int",
+          stateWithSlot0 ("<seqSteps><sequence0><0 hi=\"1e99999999999\" lo=\"-1e-99999999999\"/></sequence0></seqSteps>"
+                          "<modRoutes><mod0 target=\"2\" IntensityHi=\"2e-99999999999\" zoom=\"1E+99999999999\"/></modRoutes>",
+                          pairs ({ { "Pan", "1e99999999999" }, { "Amp", "5e-000000000000000000003" } })), true, false },
         { "NaN steps and routes",
           stateWithSlot0 ("<seqSteps><sequence0><0 hi=\"nan\" lo=\"inf\"/></sequence0></seqSteps>"
                           "<modRoutes><mod0 IntensityHi=\"nan\"/><mod1 target=\"2\" zoom=\"nan\"/></modRoutes>"), true, false },
@@ -646,6 +697,14 @@ TEST (StateDocument, HostileDocumentsLoadNothingOrLoadSafely)
                           + deflatedBase64 (zeros) + "\"/>"), true, false },
         { "a source block no format reads",
           stateWithSlot0 ("<embeddedAudio format=\"WAV file\" numSamples=\"4\" numChans=\"1\" data0=\"" + goodRaw + "\"/>"), true, false },
+        { "an AIFF block of 16-bit samples",
+          stateWithSlot0 ("<embeddedAudio format=\"AIFF file\" data0=\"" + aiffBase64WithDepth (16) + "\"/>"), true, true },
+        { "an AIFF block of 4-bit samples, a frame of no bytes",
+          stateWithSlot0 ("<embeddedAudio format=\"AIFF file\" data0=\"" + aiffBase64WithDepth (4) + "\"/>"), true, false },
+        { "an AIFF block of 12-bit samples",
+          stateWithSlot0 ("<embeddedAudio format=\"AIFF file\" data0=\"" + aiffBase64WithDepth (12) + "\"/>"), true, false },
+        { "an AIFF block of 60000-bit samples",
+          stateWithSlot0 ("<embeddedAudio format=\"AIFF file\" data0=\"" + aiffBase64WithDepth (60000) + "\"/>"), true, false },
         { "a compressed source block of zeros",
           stateWithSlot0 ("<embeddedAudio format=\"WAV file\" numSamples=\"1\" numChans=\"1\" compressed=\"1\" data0=\""
                           + deflatedBase64 (zeros) + "\"/>"), true, false },
