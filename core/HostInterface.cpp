@@ -12,7 +12,6 @@ namespace
     constexpr int gainParameter = 14;
     constexpr double defaultControlRate = 44100.0 / 64.0;
     constexpr double lowestLfoFrequency = 0.25;
-    constexpr int midiBufferBytes = 8192;
 
     double finiteOrZero (double x) noexcept
     {
@@ -38,8 +37,6 @@ HostInterface::HostInterface (EditorFactory factory)
       tempoInfo (resetPositionInfo()),
       editorFactory (std::move (factory))
 {
-    synthMidi.ensureSize (midiBufferBytes);
-
     for (int slot = 0; slot < numSlots; ++slot)
     {
         auto* parameters = slotParameters.add (new SlotParameters (slot, parameterQueues, displayQueues));
@@ -113,16 +110,8 @@ void HostInterface::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     engineEvents.editorOpen.exchange (editorOpen);
     displayQueues.editorOpen.exchange (editorOpen);
 
-    // The rewrite swaps storage with the buffer it is given: our own, so the host's buffer
-    // never replaces the reserved ones.
-    synthMidi.clear();
-
-    for (const auto event : midiMessages)
-        synthMidi.addEvent (event.data, event.numBytes, event.samplePosition);
-
-    toggleMode.processNextMidiBuffer (synthMidi, numSamples);
-
-    synth.renderNextBlock (buffer, synthMidi, 0, numSamples);
+    const auto& blockMidi = toggleMode.processNextMidiBuffer (midiMessages, numSamples);
+    synth.renderNextBlock (buffer, blockMidi, 0, numSamples);
     midiMessages.clear();
 }
 

@@ -141,7 +141,6 @@ private:
     std::atomic<bool> editorIsOpen { false };
     juce::AudioPlayHead::CurrentPositionInfo tempoInfo;
     QuantaChange quantaScratch;
-    juce::MidiBuffer synthMidi;
     EditorFactory editorFactory;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HostInterface)

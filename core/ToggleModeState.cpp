@@ -41,11 +41,11 @@ ToggleModeState::ToggleModeState (HostInterface& processor)
     toggleOffEvents.reserve (eventCapacity);
     heldNoteEvents.reserve (eventCapacity);
 
-    for (auto* buffer : { &keyboardCorrections, &keyboardInput, &scratch })
+    for (auto* buffer : { &keyboardCorrections, &keyboardInput, &output, &scratch })
         buffer->ensureSize (midiBufferBytes);
 }
 
-void ToggleModeState::processNextMidiBuffer (juce::MidiBuffer& buffer, int numSamples)
+const juce::MidiBuffer& ToggleModeState::processNextMidiBuffer (const juce::MidiBuffer& blockMidi, int numSamples)
 {
     keyboardInput.clear();
 
@@ -54,21 +54,20 @@ void ToggleModeState::processNextMidiBuffer (juce::MidiBuffer& buffer, int numSa
 
     keyboardCorrections.clear();
 
-    for (const auto event : buffer)
+    for (const auto event : blockMidi)
         keyboardInput.addEvent (event.data, event.numBytes, event.samplePosition);
 
     keyboardState.processNextMidiBuffer (keyboardInput, 0, numSamples, true);
 
     // The block's own events and the editor's, without the corrections in front.
-    scratch.clear();
+    output.clear();
 
     for (const auto event : keyboardInput)
         if (event.samplePosition >= 0)
-            scratch.addEvent (event.data, event.numBytes, event.samplePosition);
+            output.addEvent (event.data, event.numBytes, event.samplePosition);
 
-    buffer.swapWith (scratch);
-
-    processMidiBuffer (buffer);
+    processMidiBuffer (output);
+    return output;
 }
 
 void ToggleModeState::processMidiBuffer (juce::MidiBuffer& buffer)
@@ -97,15 +96,12 @@ void ToggleModeState::processMidiBuffer (juce::MidiBuffer& buffer)
             continue;
 
         // The lists never grow on the audio thread: a flood beyond them passes unchanged.
-        auto& list = isRelease (event) ? heldNoteEvents : toggleOffEvents;
+        const bool release = isRelease (event);
+        auto& list = release ? heldNoteEvents : toggleOffEvents;
 
-        if (list.size() >= (size_t) eventCapacity)
-            continue;
-
-        if (isRelease (event))
-            list.push_back ({ juce::MidiMessage::noteOn (channel, note, 0.5f), event.samplePosition });
-        else
-            list.push_back ({ juce::MidiMessage::noteOff (channel, note), event.samplePosition });
+        if (list.size() < (size_t) eventCapacity)
+            list.push_back ({ release ? juce::MidiMessage::noteOn (channel, note, 0.5f) : juce::MidiMessage::noteOff (channel, note),
+                              event.samplePosition });
     }
 
     if (heldNoteEvents.empty() && toggleOffEvents.empty())

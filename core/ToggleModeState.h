@@ -33,14 +33,10 @@ public:
     explicit ToggleModeState (HostInterface& processor);
 
     /** Audio thread, once per block: the keyboard state follows the block's notes and adds
-        the editor's, then the toggle rewrite.
+        the editor's, then the toggle rewrite. Returns the events for the synthesiser, held in
+        storage of this object's own, so a small host buffer never replaces it.
     */
-    void processNextMidiBuffer (juce::MidiBuffer& buffer, int numSamples);
-
-    /** The toggle rewrite: in toggle-mode key ranges, a press of a sounding note gets a
-        note-off two samples later, and the release of a sounding note is removed.
-    */
-    void processMidiBuffer (juce::MidiBuffer& buffer);
+    const juce::MidiBuffer& processNextMidiBuffer (const juce::MidiBuffer& blockMidi, int numSamples);
 
     /** A voice plays the note on the channel and has not been released. */
     bool isNoteSounding (int midiChannel, int midiNoteNumber) const;
@@ -60,6 +56,12 @@ public:
     juce::MidiKeyboardState keyboardState;
 
 private:
+    /** The toggle rewrite: in toggle-mode key ranges, a press of a sounding note gets a
+        note-off two samples later, and the release of a sounding note is removed. The result
+        swaps storage with scratch, so the buffer must be one of this object's own.
+    */
+    void processMidiBuffer (juce::MidiBuffer& buffer);
+
     static constexpr int eventCapacity = 128;
     static constexpr int midiBufferBytes = 8192;
 
@@ -71,7 +73,7 @@ private:
     HostInterface& owner;
     std::vector<ToggleNoteEvent> toggleOffEvents;
     std::vector<ToggleNoteEvent> heldNoteEvents;
-    juce::MidiBuffer keyboardCorrections, keyboardInput, scratch;
+    juce::MidiBuffer keyboardCorrections, keyboardInput, output, scratch;
     std::atomic<bool> discardCorrections { false };
 
     JUCE_DECLARE_NON_COPYABLE (ToggleModeState)

@@ -185,56 +185,20 @@ namespace
         return sample;
     }
 
-    // Points slot 1 at an audio file through the plug-in's own state document, and lets every
-    // key play it, C3 (60) at the file's own pitch.
+    // Points slot 1 at an audio file through the plug-in's own state document.
     bool loadSampleIntoFirstSlot (juce::AudioPluginInstance& instance, const juce::File& file, juce::String& error)
     {
-        auto state = PluginHost::getChunk (instance);
-        auto document = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-        auto* slot = document != nullptr ? document->getChildByName ("sound0") : nullptr;
+        auto document = PluginHost::stateWithSampleInFirstSlot (instance, file);
 
-        if (slot == nullptr)
+        if (document == nullptr)
         {
             error = "the plug-in's state has no first slot";
             return false;
         }
 
-        slot->setAttribute ("file", file.getFullPathName());
-
-        if (auto* settings = slot->getChildByName ("soundSettings"))
-        {
-            settings->setAttribute ("centreNote", 60);
-            settings->setAttribute ("noteRangeMin", 0);
-            settings->setAttribute ("noteRangeMax", 127);
-        }
-
+        juce::MemoryBlock state;
         juce::AudioProcessor::copyXmlToBinary (*document, state);
         return PluginHost::setChunk (instance, state);
-    }
-
-    bool writeWav (const juce::AudioBuffer<float>& audio, const juce::File& file, double sampleRate, juce::String& error)
-    {
-        file.deleteFile();
-        std::unique_ptr<juce::OutputStream> stream (file.createOutputStream());
-
-        if (stream == nullptr)
-        {
-            error = "cannot write " + file.getFullPathName();
-            return false;
-        }
-
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), sampleRate,
-                                                                              (unsigned int) audio.getNumChannels(),
-                                                                              24, {}, 0));
-        if (writer == nullptr)
-        {
-            error = "cannot write a WAV file with these settings";
-            return false;
-        }
-
-        stream.release();
-        return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     }
 }
 
@@ -290,7 +254,7 @@ int main (int argc, char** argv)
         {
             sampleFile = madeSample.getFile();
 
-            if (! writeWav (makeDefaultSample (options.sampleRate), sampleFile, options.sampleRate, error))
+            if (! PluginHost::writeWav (makeDefaultSample (options.sampleRate), sampleFile, options.sampleRate, error))
                 return fail (error);
         }
         else if (! sampleFile.existsAsFile())
@@ -338,7 +302,7 @@ int main (int argc, char** argv)
     if (showProgress)
         std::cerr << "\n";
 
-    if (! writeWav (audio, options.output, options.sampleRate, error))
+    if (! PluginHost::writeWav (audio, options.output, options.sampleRate, error))
         return fail (error);
 
     if (options.saveState != juce::File())

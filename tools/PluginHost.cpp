@@ -1,5 +1,7 @@
 #include "PluginHost.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 namespace Vst2
 {
 #include <pluginterfaces/vst2.x/aeffect.h>
@@ -75,6 +77,54 @@ bool PluginHost::setChunk (juce::AudioPluginInstance& instance, const juce::Memo
     juce::MemoryBlock copy (chunk);
     effect->dispatcher (effect, Vst2::effSetChunk, 0, (juce::pointer_sized_int) copy.getSize(), copy.getData(), 0.0f);
     return true;
+}
+
+std::unique_ptr<juce::XmlElement> PluginHost::stateWithSampleInFirstSlot (juce::AudioPluginInstance& instance,
+                                                                          const juce::File& sample)
+{
+    const auto chunk = getChunk (instance);
+    auto document = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+    auto* slot = document != nullptr ? document->getChildByName ("sound0") : nullptr;
+
+    if (slot == nullptr)
+        return {};
+
+    slot->setAttribute ("file", sample.getFullPathName());
+
+    if (auto* settings = slot->getChildByName ("soundSettings"))
+    {
+        settings->setAttribute ("centreNote", 60);
+        settings->setAttribute ("noteRangeMin", 0);
+        settings->setAttribute ("noteRangeMax", 127);
+    }
+
+    return document;
+}
+
+bool PluginHost::writeWav (const juce::AudioBuffer<float>& audio, const juce::File& file, double sampleRate,
+                           juce::String& error)
+{
+    file.deleteFile();
+    std::unique_ptr<juce::OutputStream> stream (file.createOutputStream());
+
+    if (stream == nullptr)
+    {
+        error = "cannot write " + file.getFullPathName();
+        return false;
+    }
+
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), sampleRate,
+                                                                          (unsigned int) audio.getNumChannels(),
+                                                                          24, {}, 0));
+    if (writer == nullptr)
+    {
+        error = "cannot write a WAV file with these settings";
+        return false;
+    }
+
+    stream.release();
+    return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
 }
 
 VstIdentity PluginHost::readIdentity (juce::AudioPluginInstance& instance)

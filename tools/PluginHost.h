@@ -35,6 +35,15 @@ public:
     static juce::MemoryBlock getChunk (juce::AudioPluginInstance& instance);
     static bool setChunk (juce::AudioPluginInstance& instance, const juce::MemoryBlock& chunk);
 
+    // The plug-in's state document with slot 1 pointed at an audio file that every key plays,
+    // C3 (60) at the file's own pitch; nothing when the state has no first slot.
+    static std::unique_ptr<juce::XmlElement> stateWithSampleInFirstSlot (juce::AudioPluginInstance& instance,
+                                                                         const juce::File& sample);
+
+    // Writes 24-bit WAV; false, with the error text, when the file cannot be written.
+    static bool writeWav (const juce::AudioBuffer<float>& audio, const juce::File& file, double sampleRate,
+                          juce::String& error);
+
     // Plays the notes through the plug-in block by block and returns the audio. The progress
     // callback, when given, receives the fraction done after each block.
     static juce::AudioBuffer<float> render (juce::AudioPluginInstance& instance,

@@ -40,11 +40,11 @@ namespace
             midi.addEvent (e.isNoteOn ? juce::MidiMessage::noteOn (e.channel, e.note, 0.8f)
                                       : juce::MidiMessage::noteOff (e.channel, e.note), e.position);
 
-        processor.toggleMode.processNextMidiBuffer (midi, EngineTest::ProcessorRig::blockSize);
+        const auto& synthMidi = processor.toggleMode.processNextMidiBuffer (midi, EngineTest::ProcessorRig::blockSize);
 
         std::vector<Event> output;
 
-        for (const auto event : midi)
+        for (const auto event : synthMidi)
         {
             const auto message = event.getMessage();
             output.push_back ({ event.samplePosition, message.isNoteOn(), message.getChannel(), message.getNoteNumber() });
@@ -52,7 +52,7 @@ namespace
 
         juce::AudioBuffer<float> audio (2, EngineTest::ProcessorRig::blockSize);
         audio.clear();
-        processor.synth.renderNextBlock (audio, midi, 0, EngineTest::ProcessorRig::blockSize);
+        processor.synth.renderNextBlock (audio, synthMidi, 0, EngineTest::ProcessorRig::blockSize);
         return output;
     }
 }

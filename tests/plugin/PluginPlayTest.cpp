@@ -3,7 +3,6 @@
 #include "PluginHost.h"
 
 #include <gtest/gtest.h>
-#include <juce_audio_formats/juce_audio_formats.h>
 
 namespace
 {
@@ -26,12 +25,8 @@ namespace
             audio.setSample (0, i, (float) (0.4 * std::sin (juce::MathConstants<double>::twoPi * 220.0 * i / sampleRate)
                                           + 0.2 * std::sin (juce::MathConstants<double>::twoPi * 330.0 * i / sampleRate)));
 
-        file.deleteFile();
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (file.createOutputStream().release(),
-                                                                              sampleRate, 1, 24, {}, 0));
-        ASSERT_NE (writer, nullptr);
-        writer->writeFromAudioSampleBuffer (audio, 0, length);
+        juce::String error;
+        ASSERT_TRUE (PluginHost::writeWav (audio, file, sampleRate, error)) << error;
     }
 
     std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
@@ -59,31 +54,6 @@ namespace
 
         juce::Thread::sleep (500);
         return true;
-    }
-
-    // Points slot 1 at a file and lets every key play it, C3 at the file's own pitch.
-    std::unique_ptr<juce::XmlElement> stateWithSample (juce::AudioPluginInstance& plugin, const juce::File& file)
-    {
-        auto document = readChunk (plugin);
-
-        if (document == nullptr)
-            return {};
-
-        auto* slot = document->getChildByName ("sound0");
-
-        if (slot == nullptr)
-            return {};
-
-        slot->setAttribute ("file", file.getFullPathName());
-
-        if (auto* settings = slot->getChildByName ("soundSettings"))
-        {
-            settings->setAttribute ("centreNote", 60);
-            settings->setAttribute ("noteRangeMin", 0);
-            settings->setAttribute ("noteRangeMax", 127);
-        }
-
-        return document;
     }
 
     juce::AudioBuffer<float> playNote (juce::AudioPluginInstance& plugin, double noteSeconds, double totalSeconds)
@@ -130,7 +100,7 @@ TEST_F (PluginPlayTest, ANoteSoundsAndFallsSilentAfterItsRelease)
     auto plugin = loadPlugin();
     ASSERT_NE (plugin, nullptr);
 
-    auto state = stateWithSample (*plugin, tone);
+    auto state = PluginHost::stateWithSampleInFirstSlot (*plugin, tone);
     ASSERT_NE (state, nullptr);
     ASSERT_TRUE (setChunkAndWait (*plugin, *state));
 
@@ -148,7 +118,7 @@ TEST_F (PluginPlayTest, TheChunkReadsBackAsItWasSet)
     auto plugin = loadPlugin();
     ASSERT_NE (plugin, nullptr);
 
-    auto state = stateWithSample (*plugin, tone);
+    auto state = PluginHost::stateWithSampleInFirstSlot (*plugin, tone);
     ASSERT_NE (state, nullptr);
     state->getChildByName ("sound3")->setAttribute ("Pitch_ratio", 0.375);
 
@@ -179,7 +149,7 @@ TEST_F (PluginPlayTest, AStateWithEmbeddedAudioPlaysTheSameWithoutTheFile)
     auto plugin = loadPlugin();
     ASSERT_NE (plugin, nullptr);
 
-    auto state = stateWithSample (*plugin, tone);
+    auto state = PluginHost::stateWithSampleInFirstSlot (*plugin, tone);
     ASSERT_NE (state, nullptr);
     ASSERT_TRUE (setChunkAndWait (*plugin, *state));
 
