@@ -1,5 +1,5 @@
 #include "AaxEntryPoints.h"
-#include "PluginIdentity.h"
+#include "host/PluginIdentity.h"
 
 #define BRISKO_AAX_EXPORT __attribute__ ((visibility ("default")))
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "HostInterface.h"
+#include "host/HostInterface.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "MainPlugWindow.h"
 
-#include "HostInterface.h"
+#include "host/HostInterface.h"
 
 MainPlugWindow::MainPlugWindow (HostInterface& owner, DisplayQueues&, EngineEventQueues&)
     : juce::AudioProcessorEditor (owner),

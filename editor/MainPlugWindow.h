@@ -2,7 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "EditorConnection.h"
+#include "host/EditorConnection.h"
 
 class HostInterface;
 class DisplayQueues;

@@ -1,4 +1,4 @@
-#include "HostInterface.h"
+#include "host/HostInterface.h"
 #include "MainPlugWindow.h"
 
 // The entry point through which the framework's plug-in clients create the instrument.

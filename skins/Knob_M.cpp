@@ -1,6 +1,6 @@
 #include "Knob_M.h"
 
-#include "ModSourceId.h"
+#include "modulation/ModSourceId.h"
 #include "SkinPalette.h"
 
 #include <cmath>

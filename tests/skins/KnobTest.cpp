@@ -1,5 +1,5 @@
 #include "Knob_M.h"
-#include "ModSourceId.h"
+#include "modulation/ModSourceId.h"
 #include "SkinPalette.h"
 #include "SkinParams.h"
 #include "SkinTestSupport.h"

@@ -1,0 +1,401 @@
+#include "engine/BriskoVoice.h"
+
+#include "engine/BriskoSound.h"
+#include "parameters/ParameterRounding.h"
+#include "parameters/SoundParameterDefaults.h"
+#include "queues/ThreadQueues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+    constexpr int positionParameter = 0;
+    constexpr int grainRateParameter = 2;
+    constexpr int cutoffParameter = 6;
+    constexpr int resonanceParameter = 7;
+    constexpr int stereoOffsetParameter = 8;
+    constexpr int channelSwapParameter = 9;
+    constexpr int swingParameter = 13;
+    constexpr int gainParameter = 14;
+
+    constexpr float stereoOffsetHz = 5000.0f;
+    constexpr double longestInterval = double (1 << 30);
+    constexpr double fallbackSampleRate = 44100.0;
+    constexpr float releaseEndLevel = 1.0e-4f;
+    constexpr double unalignedFraction = 0.005;
+
+    // As the engine reads a value: snapped when quantised, the default when not finite.
+    double snappedValue (const std::vector<EngineParameter>& parameters, int number) noexcept
+    {
+        const auto value = parameters[(size_t) number].get();
+        return std::isfinite (value) ? value : soundParameterDefault (number);
+    }
+
+    float rawValue (const std::vector<EngineParameter>& parameters, int number) noexcept
+    {
+        return (float) soundParameterValue (parameters, number);
+    }
+
+    // Nearest integer, halves to even, limited to 0..limit; not-a-number gives 0.
+    int roundToSamples (double x, double limit) noexcept
+    {
+        return x > 0.0 ? (int) std::nearbyint (std::min (x, limit)) : 0;
+    }
+}
+
+BriskoVoice::BriskoVoice (EngineEventQueues& eventQueues, WavetableBank* wavetables)
+    : accumulatorLeft ((size_t) accumulatorCapacity, true),
+      accumulatorRight ((size_t) accumulatorCapacity, true),
+      modulators (wavetables, &eventQueues),
+      modulatedParameters ((size_t) BriskoSound::numParameters),
+      engineEvents (eventQueues)
+{
+}
+
+bool BriskoVoice::canPlaySound (juce::SynthesiserSound* sound)
+{
+    auto* slotSound = dynamic_cast<BriskoSound*> (sound);
+    return slotSound != nullptr && slotSound->hasLiveBuffer();
+}
+
+BriskoSound* BriskoVoice::getPlayingSound() const
+{
+    return dynamic_cast<BriskoSound*> (getCurrentlyPlayingSound().get());
+}
+
+double BriskoVoice::getPlaybackRate() const noexcept
+{
+    const auto rate = getSampleRate();
+    return rate > 0.0 && std::isfinite (rate) ? rate : fallbackSampleRate;
+}
+
+//==============================================================================
+void BriskoVoice::startNote (int midiNoteNumber, float velocity, juce::SynthesiserSound* soundToPlay, int)
+{
+    releasing = false;
+
+    auto* sound = dynamic_cast<BriskoSound*> (soundToPlay);
+    auto* sample = sound != nullptr ? sound->getSampleBuffer() : nullptr;
+
+    // Left busy, a voice without audio would never end.
+    if (sample == nullptr)
+    {
+        finishNote();
+        return;
+    }
+
+    const auto& settings = sound->getSettings();
+    const double fs = getPlaybackRate();
+    sound->setSampleRate (fs);
+
+    modulators.setVelocity (velocity);
+    modulators.setKey (midiNoteNumber);
+
+    double keyRatio = 1.0;
+
+    if (settings.doesPitchTrackKeys())
+    {
+        const float semitones = sound->getTuning() + (float) (midiNoteNumber - settings.getCentreNote());
+        keyRatio = std::pow (2.0, (double) semitones / 12.0);
+    }
+
+    pitchRatio = sample->getSampleRate() / fs * keyRatio;
+
+    modulatedParameters = sound->parameters;
+    tempo = sound->getTempo();
+    grainInterval = computeGrainInterval();
+
+    for (auto* filter : { &filterLeft, &filterRight })
+    {
+        filter->setType (settings.getFilterType());
+        filter->setCutoffAtRate (fs);
+    }
+
+    modulators.setSequencerSlot (sound->getSlot());
+    modulators.setTempo (tempo);
+    modulators.noteOn();
+    modulators.getLooper().setSample ((double) sample->getNumSamples(), sample->getSampleRate());
+
+    juce::FloatVectorOperations::clear (accumulatorLeft.get(), accumulatorCapacity);
+    juce::FloatVectorOperations::clear (accumulatorRight.get(), accumulatorCapacity);
+
+    quantiseFirstGrainPending = settings.isQuantisingFirstGrain() && sound->isTransportPlaying()
+                                 && modulatedParameters[grainRateParameter].quantized;
+    controlCounter = 0;
+    startDelay = 0;
+    grainCounter = 0;
+    quantiseRateChanges = settings.isQuantisingRateChanges();
+}
+
+void BriskoVoice::stopNote (float, bool allowTailOff)
+{
+    if (! allowTailOff)
+    {
+        finishNote();
+        return;
+    }
+
+    if (modulators.getVoiceEnvelope().getStage() != Envelope::idleStage)
+        modulators.releaseAll();
+
+    releasing = true;
+}
+
+void BriskoVoice::finishNote()
+{
+    if (auto* sound = getPlayingSound())
+        sound->releaseDisplay (getCurrentlyPlayingNote());
+
+    clearCurrentNote();
+    modulators.stopAll();
+    releasing = false;
+    swingPhase = 1;
+    grainPool.clear();
+}
+
+void BriskoVoice::pitchWheelMoved (int newPitchWheelValue)
+{
+    modulators.setPitchWheel ((float) newPitchWheelValue / 16384.0f);
+}
+
+void BriskoVoice::controllerMoved (int controllerNumber, int newControllerValue)
+{
+    modulators.setController (controllerNumber, newControllerValue);
+
+    // For MIDI learn; a full or busy queue drops the number rather than wait.
+    if (engineEvents.editorOpen.load() != 0 && juce::isPositiveAndBelow (controllerNumber, 128))
+        engineEvents.controllerNumbers.tryPush ({ (juce::uint8) controllerNumber });
+}
+
+//==============================================================================
+void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
+{
+    // The synthesiser renders free voices too.
+    auto* sound = getPlayingSound();
+
+    if (sound == nullptr || numSamples <= 0 || output.getNumChannels() < 1)
+        return;
+
+    auto* sample = sound->getSampleBuffer();
+
+    if (sample == nullptr)
+    {
+        finishNote();
+        return;
+    }
+
+    modulators.setPostPositions (sound->claimDisplay (getCurrentlyPlayingNote()));
+    RouteList::copyIfChanged (sound->routes, routes);
+
+    tempo = sound->getTempo();
+    modulators.setTempo (tempo);
+
+    const auto& settings = sound->getSettings();
+    filterLeft.setType (settings.getFilterType());
+    filterRight.setType (settings.getFilterType());
+
+    float* outLeft = output.getWritePointer (0, startSample);
+    float* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, startSample) : nullptr;
+
+    skipStartDelay (*sound, outLeft, outRight, numSamples);
+
+    // Blocks longer than the working buffers are rendered in pieces, never reallocated.
+    while (numSamples > 0)
+    {
+        const int segment = juce::jmin (numSamples, accumulatorCapacity);
+        renderChunks (*sound, *sample, segment);
+
+        if (! settings.isSilent())
+            mixInto (outLeft, outRight, segment);
+
+        juce::FloatVectorOperations::fill (accumulatorLeft.get(), accumulatorFloor, segment);
+        juce::FloatVectorOperations::fill (accumulatorRight.get(), accumulatorFloor, segment);
+
+        outLeft += segment;
+
+        if (outRight != nullptr)
+            outRight += segment;
+
+        numSamples -= segment;
+    }
+
+    const auto& envelope = modulators.getVoiceEnvelope();
+
+    if (envelope.getStage() == Envelope::idleStage
+         || (envelope.getStage() == Envelope::releaseStage && envelope.getOutput() < releaseEndLevel))
+        finishNote();
+}
+
+void BriskoVoice::skipStartDelay (BriskoSound& sound, float*& outLeft, float*& outRight, int& numSamples)
+{
+    if (quantiseFirstGrainPending)
+    {
+        quantiseFirstGrainPending = false;
+
+        // Still the note value copied at note start: no control block has run yet.
+        const double noteValue = snappedValue (modulatedParameters, grainRateParameter);
+        const double gridPosition = sound.getBarPosition() * 0.25 / noteValue;
+        const double fraction = gridPosition - std::floor (gridPosition);
+
+        if (fraction > unalignedFraction)
+            startDelay = roundToSamples ((1.0 - fraction) * noteValueToSeconds (noteValue) * getPlaybackRate(),
+                                         longestInterval);
+    }
+
+    if (startDelay > 0)
+    {
+        const int skipped = juce::jmin (numSamples, startDelay);
+        outLeft += skipped;
+
+        if (outRight != nullptr)
+            outRight += skipped;
+
+        startDelay -= skipped;
+        numSamples -= skipped;
+    }
+}
+
+void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample, int numSamples)
+{
+    const float* sourceLeft = sample.getReadPointer (0);
+    const float* sourceRight = sample.getNumChannels() > 1 ? sample.getReadPointer (1) : nullptr;
+    const int sourceLength = sample.getNumSamples();
+
+    for (int position = 0; numSamples > 0;)
+    {
+        if (controlCounter == 0)
+            controlRateUpdate (sound);
+
+        if (grainCounter == 0)
+            scheduleNextGrain (sound, sample);
+
+        const int length = juce::jmin (grainInterval - grainCounter, controlBlockSize - controlCounter, numSamples);
+        float* left = accumulatorLeft.get() + position;
+        float* right = accumulatorRight.get() + position;
+
+        grainPool.render (sourceLeft, sourceRight, sourceLength, left, right, length,
+                          rawValue (modulatedParameters, gainParameter));
+        filterLeft.process (left, length);
+        filterRight.process (right, length);
+        modulators.applyAmpEnvelope (left, right, length);
+
+        position += length;
+        numSamples -= length;
+        controlCounter = (controlCounter + length) % controlBlockSize;
+
+        if (! quantiseRateChanges)
+            grainInterval = computeGrainInterval();
+
+        grainCounter += length;
+
+        if (grainCounter >= grainInterval)
+            grainCounter = 0;
+    }
+}
+
+void BriskoVoice::mixInto (float* outLeft, float* outRight, int numSamples) noexcept
+{
+    if (outRight != nullptr)
+    {
+        juce::FloatVectorOperations::add (outLeft, accumulatorLeft.get(), numSamples);
+        juce::FloatVectorOperations::add (outRight, accumulatorRight.get(), numSamples);
+        return;
+    }
+
+    juce::FloatVectorOperations::addWithMultiply (accumulatorLeft.get(), accumulatorRight.get(), 0.5f, numSamples);
+    juce::FloatVectorOperations::add (outLeft, accumulatorLeft.get(), numSamples);
+}
+
+//==============================================================================
+void BriskoVoice::controlRateUpdate (BriskoSound& sound)
+{
+    modulators.copySettingsFrom (sound.modulators);
+    modulators.advance();
+
+    // Element-wise: the entries keep their storage, so this allocates only when a quanta
+    // list grew.
+    modulatedParameters = sound.parameters;
+    applyAllRoutes();
+
+    grainPool.setSwapMode (roundParameterToInt (snappedValue (modulatedParameters, channelSwapParameter)));
+
+    const float offset = rawValue (modulatedParameters, stereoOffsetParameter);
+    cutoffOffsetLeft = std::abs (juce::jmin (offset, 0.0f)) * stereoOffsetHz;
+    cutoffOffsetRight = juce::jmax (offset, 0.0f) * stereoOffsetHz;
+
+    const float cutoff = rawValue (modulatedParameters, cutoffParameter);
+    const float resonance = rawValue (modulatedParameters, resonanceParameter);
+    filterLeft.setCutoff (cutoff + cutoffOffsetLeft);
+    filterRight.setCutoff (cutoff + cutoffOffsetRight);
+    filterLeft.setResonance (resonance);
+    filterRight.setResonance (resonance);
+}
+
+void BriskoVoice::applyAllRoutes()
+{
+    auto& position = modulatedParameters[positionParameter];
+    const double wrapped = std::fmod ((double) modulators.getLooper().getOffset() + position.value, 1.0);
+    position.value = (double) (float) wrapped;
+    position.value = position.get();
+
+    applyRoutes (routes.getRoutes(), modulatedParameters, modulators);
+
+    // From here on parameter 2 is seconds for everyone who reads it.
+    auto& grainRate = modulatedParameters[grainRateParameter];
+
+    if (grainRate.quantized)
+    {
+        grainRate.value = noteValueToSeconds (grainRate.get());
+        grainRate.quantized = false;
+    }
+}
+
+int BriskoVoice::computeGrainInterval() const
+{
+    double rate = snappedValue (modulatedParameters, grainRateParameter);
+
+    // Only between note start and its first control block is the rate still a note value.
+    if (modulatedParameters[grainRateParameter].quantized)
+        rate = noteValueToSeconds (rate);
+
+    const double swing = rate * 0.5 * snappedValue (modulatedParameters, swingParameter);
+    rate = swingPhase != 0 ? rate - swing : rate + swing;
+
+    return juce::jmax (1, roundToSamples (rate * getPlaybackRate(), longestInterval));
+}
+
+void BriskoVoice::scheduleNextGrain (BriskoSound& sound, const WeakRefBuffer& sample)
+{
+    modulators.advancePerGrain();
+    swingPhase = swingPhase <= 0 ? 1 : 0;
+
+    if (quantiseRateChanges)
+        grainInterval = computeGrainInterval();
+
+    const auto* grain = grainPool.spawnGrain (sample.getNumSamples(), getPlaybackRate(), pitchRatio, modulatedParameters);
+    postGrainEvent (grain, sound);
+}
+
+void BriskoVoice::postGrainEvent (const Grain* grain, BriskoSound& sound)
+{
+    if (grain == nullptr || engineEvents.editorOpen.load() == 0)
+        return;
+
+    if (! sound.claimDisplay (getCurrentlyPlayingNote()))
+        return;
+
+    // The display can miss a grain; the audio thread does not wait for it.
+    engineEvents.grainEvents.tryPush ({ *grain, getPlaybackRate(), sound.getSlot() });
+}
+
+//==============================================================================
+void BriskoVoice::setMaxGrains (int count)
+{
+    grainPool.resize (juce::jmax (1, count));
+}
+
+void BriskoVoice::clearGrains()
+{
+    grainPool.clear();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include "engine/EngineParameter.h"
+#include "engine/GrainPool.h"
+#include "modulation/ModulatorSet.h"
+#include "modulation/RouteList.h"
+#include "engine/VoiceFilter.h"
+
+#include <vector>
+
+class BriskoSound;
+class EngineEventQueues;
+class WavetableBank;
+class WeakRefBuffer;
+
+/** One playing note: cuts its slot's audio into enveloped grains.
+
+    Every 64 samples from the note's start (a control block) the voice copies its sound's
+    parameters and modulator settings, advances its own modulators and applies its copy of the
+    routes; at every grain interval it spawns a grain; per sample it renders the grains,
+    filters them and applies the voice envelope. Everything runs on the audio thread inside
+    the synthesiser's rendering, which holds the synthesiser's lock, and allocates nothing
+    once the voice has played (route lists and quanta lists that grow are copied into
+    storage that then stays).
+*/
+class BriskoVoice : public juce::SynthesiserVoice
+{
+public:
+    static constexpr int controlBlockSize = 64;
+
+    /** The working buffers' length; longer host blocks are rendered in pieces of this size. */
+    static constexpr int accumulatorCapacity = 4096;
+
+    /** What the working buffers hold between blocks instead of 0, keeping the filters and
+        the envelope clear of denormals.
+    */
+    static constexpr float accumulatorFloor = 4.5e-7f;
+
+    BriskoVoice (EngineEventQueues& engineEvents, WavetableBank* wavetables);
+
+    bool canPlaySound (juce::SynthesiserSound* sound) override;
+    void startNote (int midiNoteNumber, float velocity, juce::SynthesiserSound* sound, int currentPitchWheelPosition) override;
+    void stopNote (float velocity, bool allowTailOff) override;
+    void pitchWheelMoved (int newPitchWheelValue) override;
+    void controllerMoved (int controllerNumber, int newControllerValue) override;
+    void renderNextBlock (juce::AudioBuffer<float>& outputBuffer, int startSample, int numSamples) override;
+    using juce::SynthesiserVoice::renderNextBlock;
+
+    /** Resizes the grain pool; allocates, so call it under the synthesiser's lock. */
+    void setMaxGrains (int count);
+    int getMaxGrains() const noexcept                   { return grainPool.size(); }
+
+    /** Every grain inactive; under the synthesiser's lock. */
+    void clearGrains();
+
+    /** Released with a tail and still sounding. */
+    bool isReleasing() const noexcept                   { return releasing; }
+
+    /** Ends the note at once: grains cut, modulators stopped, the voice free. */
+    void finishNote();
+
+    int getGrainInterval() const noexcept               { return grainInterval; }
+    double getPitchRatio() const noexcept               { return pitchRatio; }
+    const std::vector<EngineParameter>& getModulatedParameters() const noexcept  { return modulatedParameters; }
+    const GrainPool& getGrainPool() const noexcept      { return grainPool; }
+
+private:
+    // The steps of rendering.
+    void controlRateUpdate (BriskoSound& sound);
+
+    /** Position wrap by the looper, the routes (quantised ones first), and a grain rate held
+        as a tempo-sync note value turned into seconds, once.
+    */
+    void applyAllRoutes();
+
+    /** Samples to the next grain, at least 1. */
+    int computeGrainInterval() const;
+
+    void scheduleNextGrain (BriskoSound& sound, const WeakRefBuffer& sample);
+    void postGrainEvent (const Grain* grain, BriskoSound& sound);
+
+    BriskoSound* getPlayingSound() const;
+
+    /** The framework's rate, or 44100 before the synthesiser has been given one. */
+    double getPlaybackRate() const noexcept;
+
+    double noteValueToSeconds (double noteValue) const noexcept   { return noteValue * 4.0 / tempo; }
+
+    void skipStartDelay (BriskoSound& sound, float*& outLeft, float*& outRight, int& numSamples);
+    void renderChunks (BriskoSound& sound, const WeakRefBuffer& sample, int numSamples);
+    void mixInto (float* outLeft, float* outRight, int numSamples) noexcept;
+
+    juce::HeapBlock<float> accumulatorLeft, accumulatorRight;
+    GrainPool grainPool;
+    VoiceFilter filterLeft, filterRight;
+    float cutoffOffsetLeft = 0.0f, cutoffOffsetRight = 0.0f;
+    RouteList routes;
+    ModulatorSet modulators;
+    std::vector<EngineParameter> modulatedParameters;
+    double tempo = 2.0;
+    double pitchRatio = 1.0;
+    bool quantiseFirstGrainPending = false;
+    bool quantiseRateChanges = false;
+    bool releasing = false;
+    int grainInterval = 1;
+    int grainCounter = 0;
+    int controlCounter = 0;
+    int startDelay = 0;
+    int swingPhase = 1;
+    EngineEventQueues& engineEvents;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BriskoVoice)
+};

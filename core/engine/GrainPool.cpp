@@ -1,0 +1,320 @@
+#include "engine/GrainPool.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include "modulation/ParkMillerRandom.h"
+#include "parameters/SoundParameterDefaults.h"
+
+#include <cmath>
+
+namespace
+{
+    enum SoundParameter
+    {
+        positionParameter = 0,
+        ampParameter = 1,
+        grainRateParameter = 2,
+        pitchRatioParameter = 3,
+        reverseParameter = 4,
+        panParameter = 5,
+        pitchCompensationParameter = 10,
+        rateCompensationParameter = 11,
+        compensationStageParameter = 12,
+        attackParameter = 15,
+        releaseParameter = 16,
+        sustainParameter = 17,
+        lengthMultiplyParameter = 18
+    };
+
+    // Grain rate and pitch ratio divide: a value that is not positive reads as the default.
+    double divisorParameter (const std::vector<EngineParameter>& parameters, int number) noexcept
+    {
+        const auto value = soundParameterValue (parameters, number);
+        return value > 0.0 ? value : soundParameterDefault (number);
+    }
+
+    double roundHalfEven (double x) noexcept
+    {
+        return std::nearbyint (x);
+    }
+
+    // NaN and anything below the lowest length become the lowest; the limit is whole.
+    juce::uint32 toStageLength (double length, double lowest, double limit) noexcept
+    {
+        if (! (length >= lowest))
+            return (juce::uint32) lowest;
+
+        return (juce::uint32) juce::jmin (length, limit);
+    }
+
+    // A 32-bit draw as unsigned, times 2^-32 in single precision: 1 is possible.
+    float drawUnitFloat (juce::Random& random) noexcept
+    {
+        return (float) (juce::uint32) random.nextInt() * (1.0f / 4294967296.0f);
+    }
+}
+
+GrainPool::GrainPool()
+    : grains ((size_t) defaultSize)
+{
+    random.setSeedRandomly();
+    scratchLeft.calloc ((size_t) scratchSize);
+    scratchRight.calloc ((size_t) scratchSize);
+}
+
+//==============================================================================
+const Grain* GrainPool::spawnGrain (int numSourceSamples, double sampleRate, double pitchRatio,
+                                    const std::vector<EngineParameter>& parameters) noexcept
+{
+    const auto amp = parameters.size() > (size_t) ampParameter ? (float) parameters[ampParameter].value : 0.0f;
+
+    if (! (amp >= 0.001f) || ! std::isfinite (amp))
+        return nullptr;
+
+    if (numSourceSamples < minSourceSamples || ! (sampleRate > 0.0) || ! std::isfinite (sampleRate))
+        return nullptr;
+
+    const auto numSamples = (double) numSourceSamples;
+    const auto start = juce::jlimit (1.0, numSamples - 3.0,
+                                     roundHalfEven (numSamples * soundParameterValue (parameters, positionParameter)));
+
+    auto increment = pitchRatio * divisorParameter (parameters, pitchRatioParameter);
+
+    if (! std::isfinite (increment))
+        return nullptr;
+
+    const auto reverseProbability = soundParameterValue (parameters, reverseParameter);
+
+    if (drawUnitFloat (random) > 1.0 - reverseProbability / 100.0)
+        increment = -increment;
+
+    // No stage needs to last longer than the whole source takes at this increment.
+    const auto sourceLimit = increment != 0.0 ? std::ceil (numSamples / std::abs (increment)) : maxStageLength;
+    const auto lengths = computeGrainLengths (sampleRate, parameters, sourceLimit);
+    const auto pan = juce::jlimit (-1.0f, 1.0f, (float) soundParameterValue (parameters, panParameter));
+
+    Grain grain;
+    grain.position = start;
+    grain.increment = increment;
+    grain.counter = 0;
+    grain.attackLength = lengths.attack;
+    grain.releaseLength = lengths.release;
+    grain.sustainLength = lengths.sustain;
+    grain.gain = amp;
+    grain.panRight = juce::jmax (pan, 0.0f);
+    grain.panLeft = std::abs (juce::jmin (pan, 0.0f));
+    grain.swapChannels = nextSwapState();
+
+    grain.fitToSample (numSourceSamples);
+    return takeFreeGrain (grain);
+}
+
+GrainPool::Lengths GrainPool::computeGrainLengths (double sampleRate, const std::vector<EngineParameter>& parameters,
+                                                   double maxLength) noexcept
+{
+    const auto x = sampleRate * soundParameterValue (parameters, lengthMultiplyParameter);
+
+    auto attack = juce::jmax (1.0, roundHalfEven (x * soundParameterValue (parameters, attackParameter)));
+    auto release = juce::jmax (1.0, roundHalfEven (x * soundParameterValue (parameters, releaseParameter)));
+    auto sustain = roundHalfEven (x * soundParameterValue (parameters, sustainParameter));
+
+    const auto pitchFactor = std::pow (1.0 / divisorParameter (parameters, pitchRatioParameter),
+                                       soundParameterValue (parameters, pitchCompensationParameter));
+    const auto rateFactor = std::pow (0.5 / divisorParameter (parameters, grainRateParameter),
+                                      -soundParameterValue (parameters, rateCompensationParameter));
+    const auto factor = pitchFactor * rateFactor;
+    const auto total = roundHalfEven ((attack + release + sustain) * factor);
+    const auto stage = roundHalfEven (soundParameterValue (parameters, compensationStageParameter));
+
+    if (stage == 0.0)
+    {
+        attack = juce::jmax (1.0, roundHalfEven (attack * factor));
+        sustain = juce::jmax (0.0, roundHalfEven (sustain * factor));
+        release = juce::jmax (1.0, roundHalfEven (release * factor));
+    }
+    else if (stage == 1.0)
+    {
+        attack = juce::jmax (1.0, total - release - sustain);
+    }
+    else if (stage == 2.0)
+    {
+        sustain = juce::jmax (0.0, total - release - attack);
+    }
+    else if (stage == 3.0)
+    {
+        release = juce::jmax (1.0, total - attack - sustain);
+    }
+
+    const auto limit = std::floor (juce::jlimit (1.0, maxStageLength, std::isnan (maxLength) ? maxStageLength : maxLength));
+
+    Lengths lengths;
+    lengths.attack = toStageLength (attack, 1.0, limit);
+    lengths.sustain = toStageLength (sustain, 0.0, limit);
+    lengths.release = toStageLength (release, 1.0, limit);
+    return lengths;
+}
+
+bool GrainPool::nextSwapState() noexcept
+{
+    if (swapMode == 1)
+    {
+        swapAlternator = (swapAlternator + 1) % 2;
+        return swapAlternator == 1;
+    }
+
+    if (swapMode == 2)
+        return ParkMillerRandom::getShared().nextFloat() > 0.5f;
+
+    return false;
+}
+
+const Grain* GrainPool::takeFreeGrain (const Grain& grain) noexcept
+{
+    if (! grain.isActive())
+        return nullptr;
+
+    for (int i = 0; i < size(); ++i)
+    {
+        auto& record = grains[(size_t) i];
+
+        if (! record.isActive())
+        {
+            record = grain;
+            highestIndex = juce::jmax (highestIndex, i);
+            return &record;
+        }
+    }
+
+    return nullptr;
+}
+
+int GrainPool::getNumActiveGrains() const noexcept
+{
+    int count = 0;
+
+    for (auto& grain : grains)
+        if (grain.isActive())
+            ++count;
+
+    return count;
+}
+
+//==============================================================================
+void GrainPool::clear() noexcept
+{
+    highestIndex = 0;
+
+    for (auto& grain : grains)
+        grain.makeInactive();
+}
+
+void GrainPool::resize (int newSize)
+{
+    newSize = juce::jmax (1, newSize);
+    highestIndex = juce::jmin (highestIndex, newSize - 1);
+    grains.resize ((size_t) newSize);
+}
+
+//==============================================================================
+float GrainPool::interpolate (const float* samples, int numSamples, double position) noexcept
+{
+    const auto highest = (double) (numSamples - 3);
+
+    if (! (position >= 1.0))
+        position = 1.0;
+    else if (position > highest)
+        position = highest;
+
+    const auto index = (int) position;
+    const auto frac = position - index;
+    const auto y0 = samples[index];
+
+    if (frac <= 0.005)
+        return y0;
+
+    const auto ym1 = samples[index - 1];
+    const auto y1 = samples[index + 1];
+    const auto y2 = samples[index + 2];
+
+    const auto c3 = (double) (y0 - y1) * 1.5 + (double) (y2 - ym1) * 0.5;
+    const auto c2 = (double) ym1 - 2.5 * y0 + 2.0 * y1 - 0.5 * y2;
+    const auto c1 = (double) (y1 - ym1) * 0.5;
+
+    return (float) (((c3 * frac + c2) * frac + c1) * frac + y0);
+}
+
+void GrainPool::render (const float* sourceLeft, const float* sourceRight, int numSourceSamples,
+                        float* outLeft, float* outRight, int numSamples, float gain) noexcept
+{
+    if (sourceLeft == nullptr || numSourceSamples < minSourceSamples)
+    {
+        clear();
+        return;
+    }
+
+    for (int done = 0; done < numSamples; done += scratchSize)
+    {
+        const auto piece = juce::jmin (scratchSize, numSamples - done);
+        int last = 0;
+
+        // highestIndex is re-read at every step: it drops to the last busy record below it.
+        for (int i = 0; i <= highestIndex; ++i)
+        {
+            auto& grain = grains[(size_t) i];
+
+            if (! grain.isActive())
+            {
+                if (i == highestIndex)
+                    highestIndex = last;
+
+                continue;
+            }
+
+            renderGrain (grain, sourceLeft, sourceRight, numSourceSamples,
+                         outLeft + done, outRight == nullptr ? nullptr : outRight + done, piece, gain);
+            last = i;
+        }
+    }
+}
+
+void GrainPool::renderGrain (Grain& grain, const float* sourceLeft, const float* sourceRight, int numSourceSamples,
+                             float* outLeft, float* outRight, int numSamples, float gain) noexcept
+{
+    const auto remaining = grain.getTotalLength() - grain.counter;
+    const auto n = (int) juce::jmin (remaining, (juce::uint32) numSamples);
+    auto* left = scratchLeft.get();
+    auto* right = scratchRight.get();
+
+    for (int j = 0; j < n; ++j)
+    {
+        const auto l = interpolate (sourceLeft, numSourceSamples, grain.position);
+        const auto r = sourceRight != nullptr ? interpolate (sourceRight, numSourceSamples, grain.position) : l;
+        const auto level = grain.envelopeGain();
+
+        left[j] = level * (grain.swapChannels ? r : l);
+        right[j] = level * (grain.swapChannels ? l : r);
+
+        ++grain.counter;
+        grain.position += grain.increment;
+    }
+
+    // Crossfeed pan: panning right moves the left channel over to the right output.
+    const auto w = gain * grain.gain;
+    const auto toLeftFromRight = w * grain.panLeft;
+    const auto toRightFromLeft = w * grain.panRight;
+    const auto leftToLeft = (1.0f - grain.panRight) * w;
+    const auto rightToRight = (1.0f - grain.panLeft) * w;
+
+    using FVO = juce::FloatVectorOperations;
+
+    if (toLeftFromRight != 0.0f)
+        FVO::addWithMultiply (outLeft, right, toLeftFromRight, n);
+
+    if (outRight != nullptr && toRightFromLeft != 0.0f)
+        FVO::addWithMultiply (outRight, left, toRightFromLeft, n);
+
+    FVO::addWithMultiply (outLeft, left, leftToLeft, n);
+
+    if (outRight != nullptr)
+        FVO::addWithMultiply (outRight, right, rightToRight, n);
+}

@@ -1,0 +1,120 @@
+#include "engine/VoiceFilter.h"
+
+#include <cmath>
+
+namespace
+{
+    const double smoothing = std::exp (-2.0 * juce::MathConstants<double>::pi * 0.0075);
+    constexpr float fixedCutoffLimit = 0.43f * (float) VoiceFilter::oversampling * 44100.0f;
+    constexpr double lowestUsableRate = 1000.0;
+
+    float frequencyCoefficient (float cutoff, float oversampledRate) noexcept
+    {
+        return 2.0f * std::sin (juce::MathConstants<float>::pi * cutoff / oversampledRate);
+    }
+}
+
+VoiceFilter::VoiceFilter() noexcept
+    : cutoffLimit (cutoffLimitAt (effectiveRate)),
+      frequencyCoef (frequencyCoefficient (cutoff, effectiveRate)),
+      inputGain (std::sqrt (damping)),
+      cutoffSmoothA (1.0 - smoothing),
+      cutoffSmoothB (smoothing),
+      dampingSmoothA (1.0 - smoothing),
+      dampingSmoothB (smoothing)
+{
+}
+
+float VoiceFilter::cutoffLimitAt (float oversampledRate) noexcept
+{
+    // Above 0.2 x the oversampled rate the four passes have no stable state at low damping.
+    return juce::jmin (fixedCutoffLimit, 0.2f * oversampledRate);
+}
+
+//==============================================================================
+void VoiceFilter::setCutoff (float hz) noexcept
+{
+    if (std::isnan (hz))
+        return;
+
+    const auto target = juce::jlimit (20.0f, cutoffLimit, hz);
+    cutoffState = cutoffSmoothA * target + cutoffSmoothB * cutoffState;
+    const auto smoothed = (float) cutoffState;
+
+    if (std::abs (smoothed - cutoff) > 0.01f)
+    {
+        cutoff = smoothed;
+        frequencyCoef = frequencyCoefficient (smoothed, effectiveRate);
+    }
+}
+
+void VoiceFilter::setResonance (float resonance) noexcept
+{
+    if (std::isnan (resonance))
+        return;
+
+    const auto target = juce::jlimit (0.0f, 1.0f, 1.0f - resonance);
+    dampingState = dampingSmoothB * dampingState + dampingSmoothA * target;
+    const auto smoothed = (float) dampingState;
+
+    if (std::abs (smoothed - damping) > 0.005f)
+    {
+        damping = smoothed;
+        inputGain = std::sqrt (smoothed);
+    }
+}
+
+void VoiceFilter::setCutoffAtRate (double sampleRate) noexcept
+{
+    if (! std::isfinite (sampleRate) || sampleRate < lowestUsableRate)
+        return;
+
+    const auto newRate = (float) (oversampling * sampleRate);
+
+    if (std::abs (newRate - effectiveRate) > 1.0f)
+    {
+        effectiveRate = newRate;
+        cutoffLimit = cutoffLimitAt (newRate);
+        cutoff = juce::jmin (cutoff, cutoffLimit);
+        cutoffState = juce::jmin (cutoffState, (double) cutoffLimit);
+        frequencyCoef = frequencyCoefficient (cutoff, effectiveRate);
+    }
+}
+
+//==============================================================================
+void VoiceFilter::process (float* buffer, int numSamples) noexcept
+{
+    // The coefficients hold between control blocks. Stepping the smoothers here toward the
+    // values already in force would pull them back inside their dead bands every sample, and
+    // the damping would then stall up to 0.1 short of its target (or never leave 0.001).
+    const auto f = frequencyCoef;
+    const auto q = inputGain;
+    const auto k = damping;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto x = buffer[i];
+        auto high = 0.0f;
+
+        for (int pass = 0; pass < oversampling; ++pass)
+        {
+            low += f * band;
+            high = q * x - low - k * band;
+            band += f * high;
+        }
+
+        switch (type)
+        {
+            case 0:
+            case 4:  buffer[i] = low; break;
+            case 1:  buffer[i] = high; break;
+            case 2:  buffer[i] = band; break;
+            case 3:  buffer[i] = high + low; break;
+            default: break;
+        }
+    }
+
+    // A sample that was not a number would otherwise silence this voice for good.
+    if (! std::isfinite (low) || ! std::isfinite (band))
+        low = band = 0.0f;
+}

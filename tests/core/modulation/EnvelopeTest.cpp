@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "modulation/Envelope.h"
+
+#include <cmath>
+
+namespace
+{
+    // Steps until the stage changes away from the current one.
+    int stepsInStage (Envelope& envelope, int limit = 1000000)
+    {
+        const auto stage = envelope.getStage();
+        int steps = 0;
+
+        while (envelope.getStage() == stage && steps < limit)
+        {
+            envelope.step();
+            ++steps;
+        }
+
+        return steps;
+    }
+
+    class EnvelopeTest : public ::testing::Test
+    {
+    protected:
+        EnvelopeTest()
+        {
+            envelope.setSampleRate (1000.0);
+            envelope.setAttackTime (0.2);
+            envelope.setDecayTime (0.3);
+            envelope.setReleaseTime (0.4);
+            envelope.setVelocitySensitivity (0.0);
+        }
+
+        Envelope envelope;
+    };
+}
+
+TEST_F (EnvelopeTest, AttackFollowsItsClosedForm)
+{
+    const auto n = envelope.getAttackRate();
+    ASSERT_FLOAT_EQ (n, 200.0f);
+
+    envelope.noteOn (1.0f);
+
+    // From 0 the attack heads for 9 and reaches 1 after attackRate steps.
+    for (int i = 1; i < 200; ++i)
+    {
+        envelope.step();
+        ASSERT_NEAR (envelope.getLevel(), 9.0 * (1.0 - std::pow (8.0 / 9.0, i / n)), 1.0e-4) << i;
+    }
+
+    EXPECT_LE (std::abs (stepsInStage (envelope) - 1), 1);
+    EXPECT_EQ (envelope.getStage(), Envelope::decayStage);
+    EXPECT_EQ (envelope.getLevel(), 1.0f);
+}
+
+TEST_F (EnvelopeTest, DecayLengthForEverySustainLevel)
+{
+    for (auto sustain : { 0.0, 0.25, 0.5, 0.9, 1.0 })
+    {
+        SCOPED_TRACE (sustain);
+        Envelope e;
+        e.setSampleRate (1000.0);
+        e.setAttackTime (0.0);
+        e.setDecayTime (0.3);
+        e.setSustainLevel (sustain);
+        e.noteOn (1.0f);
+        e.step();
+        ASSERT_EQ (e.getStage(), Envelope::decayStage);
+
+        const auto expected = sustain >= 1.0 ? 1.0 : 300.0 * std::log ((3.0 - sustain) / 2.0) / std::log (1.5);
+        EXPECT_LE (std::abs (stepsInStage (e) - expected), 1.0);
+        EXPECT_EQ (e.getStage(), Envelope::sustainStage);
+        EXPECT_FLOAT_EQ (e.getLevel(), (float) sustain);
+    }
+}
+
+TEST_F (EnvelopeTest, ReleaseLengthFromAnyLevel)
+{
+    for (int attackSteps : { 0, 20, 60 })
+    {
+        SCOPED_TRACE (attackSteps);
+        Envelope e;
+        e.setSampleRate (1000.0);
+        e.setAttackTime (attackSteps == 0 ? 0.0 : 0.2);
+        e.setReleaseTime (0.4);
+        e.noteOn (1.0f);
+
+        for (int i = 0; i < std::max (attackSteps, 1); ++i)
+            e.step();
+
+        const double from = e.getLevel();
+        e.release();
+
+        const auto expected = 400.0 * std::log ((from + 2.0) / 2.0) / std::log (1.5);
+        EXPECT_LE (std::abs (stepsInStage (e) - expected), 1.0) << "from " << from;
+        EXPECT_EQ (e.getStage(), Envelope::idleStage);
+        EXPECT_EQ (e.getLevel(), 0.0f);
+        EXPECT_EQ (e.getOutput(), 0.0f);
+    }
+}
+
+TEST_F (EnvelopeTest, VelocitySensitivityScalesTheOutput)
+{
+    struct Case { double sensitivity; float velocity; float scale; };
+
+    const Case cases[] = {
+        { 0.0, 0.2f, 1.0f },
+        { 0.0, 0.0f, 1.0f },
+        { 1.0, 0.0f, 0.0f },
+        { 1.0, 0.5f, 0.5f },
+        { 0.5, 0.5f, 0.75f },
+    };
+
+    for (const auto& c : cases)
+    {
+        Envelope e;
+        e.setAttackTime (0.0);
+        e.setVelocitySensitivity (c.sensitivity);
+        e.noteOn (c.velocity);
+        e.step();
+        EXPECT_FLOAT_EQ (e.getOutput(), c.scale * e.getLevel()) << c.sensitivity << " " << c.velocity;
+    }
+}
+
+TEST_F (EnvelopeTest, SampleRateChangeKeepsTheTimes)
+{
+    Envelope e;
+    EXPECT_FLOAT_EQ (e.getAttackRate(), 4410.0f);
+    EXPECT_FLOAT_EQ (e.getReleaseRate(), 44100.0f);
+
+    e.setSampleRate (48000.0);
+    EXPECT_FLOAT_EQ (e.getAttackRate(), 4800.0f);
+    EXPECT_NEAR (e.getDecayRate(), 0.3f * 48000.0f, 0.01f);
+    EXPECT_FLOAT_EQ (e.getReleaseRate(), 48000.0f);
+
+    for (auto bad : { 0.0, -1.0, std::nan (""), HUGE_VAL })
+    {
+        e.setSampleRate (bad);
+        EXPECT_EQ (e.getSampleRate(), 48000.0f);
+    }
+
+    // Single-precision coefficients hold a segment this long to a fraction of a percent.
+    e.noteOn (1.0f);
+    EXPECT_NEAR (stepsInStage (e), 4800, 10);
+}
+
+TEST_F (EnvelopeTest, NotANumberChangesNothing)
+{
+    const auto nan = std::nan ("");
+    envelope.setAttackTime (nan);
+    envelope.setDecayTime (nan);
+    envelope.setReleaseTime (nan);
+    envelope.setSustainLevel (nan);
+    envelope.setVelocitySensitivity (nan);
+
+    EXPECT_FLOAT_EQ (envelope.getAttackRate(), 200.0f);
+    EXPECT_FLOAT_EQ (envelope.getDecayRate(), 300.0f);
+    EXPECT_FLOAT_EQ (envelope.getReleaseRate(), 400.0f);
+    EXPECT_FLOAT_EQ (envelope.getSustainLevel(), 0.5f);
+
+    envelope.noteOn (1.0f);
+
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE (std::isfinite (envelope.step()));
+}
+
+TEST_F (EnvelopeTest, CopySettingsKeepsTheRunningState)
+{
+    envelope.noteOn (0.7f);
+
+    for (int i = 0; i < 10; ++i)
+        envelope.step();
+
+    const auto stage = envelope.getStage();
+    const auto level = envelope.getLevel();
+    const auto output = envelope.getOutput();
+
+    Envelope source;
+    source.setSampleRate (2000.0);
+    source.setAttackTime (1.0);
+    source.setSustainLevel (0.8);
+
+    envelope.copySettings (source);
+    EXPECT_EQ (envelope.getStage(), stage);
+    EXPECT_EQ (envelope.getLevel(), level);
+    EXPECT_EQ (envelope.getOutput(), output);
+    EXPECT_EQ (envelope.getSampleRate(), 2000.0f);
+    EXPECT_EQ (envelope.getAttackRate(), 2000.0f);
+    EXPECT_EQ (envelope.getSustainLevel(), 0.8f);
+}
+
+TEST_F (EnvelopeTest, ProcessScalesBothChannelsSampleBySample)
+{
+    Envelope reference;
+    reference.copySettings (envelope);
+    reference.noteOn (1.0f);
+    envelope.noteOn (1.0f);
+
+    std::vector<float> left (64, 1.0f), right (64, -2.0f);
+    envelope.process (left.data(), right.data(), 64);
+
+    for (size_t i = 0; i < 64; ++i)
+    {
+        const auto gain = reference.step();
+        EXPECT_FLOAT_EQ (left[i], gain);
+        EXPECT_FLOAT_EQ (right[i], -2.0f * gain);
+    }
+
+    std::vector<float> mono (8, 1.0f);
+    envelope.process (mono.data(), nullptr, 8);
+    EXPECT_FLOAT_EQ (mono[7], envelope.getOutput());
+}
+
+TEST_F (EnvelopeTest, StopSilencesAtOnce)
+{
+    envelope.noteOn (1.0f);
+
+    for (int i = 0; i < 50; ++i)
+        envelope.step();
+
+    envelope.stop();
+    EXPECT_EQ (envelope.getStage(), Envelope::idleStage);
+    EXPECT_EQ (envelope.getLevel(), 0.0f);
+    EXPECT_EQ (envelope.getOutput(), 0.0f);
+    EXPECT_EQ (envelope.step(), 0.0f);
+}

@@ -1,0 +1,269 @@
+#include "state/PresetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+// The preset threads as a state machine, driven without a message loop: the manager's timer
+// callback is called by hand (PresetTest::finishWork). A worker is held at a known point by
+// holding a lock it needs first: the synthesiser's lock for a load (it stops all notes before
+// anything else), slot 0's route-list lock for a save (it reads the routes in its first pass).
+
+using namespace PresetTest;
+
+namespace
+{
+    const double panA = 0.25, panB = -0.5, panOwn = 0.75;
+
+    void expectIdleAndPlaying (Instrument& instrument)
+    {
+        EXPECT_TRUE (finishWork (instrument.manager()));
+        EXPECT_FALSE (instrument->isProcessingSuspended());
+    }
+}
+
+TEST (PresetThreads, AValidLoadAppliesTheStateAndReadsBackWhatWasSetUntilItEnds)
+{
+    Instrument instrument;
+    const auto state = stateWithPan (panA);
+
+    {
+        const juce::ScopedLock holdTheLoad (instrument->synth.getLock());
+        instrument->setStateInformation (state.getData(), (int) state.getSize());
+
+        EXPECT_TRUE (instrument->isProcessingSuspended());
+        EXPECT_TRUE (instrument.manager().isLoading());
+        EXPECT_EQ (stateOf (*instrument), state);
+    }
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panA);
+    EXPECT_TRUE (instrument.manager().getPresetPath().isEmpty());
+    EXPECT_EQ (instrument.editor->lastText, juce::String());
+}
+
+TEST (PresetThreads, DataWithoutAStateDocumentKeepsTheOldStateAndResumes)
+{
+    const char foreign[] = "<?xml version=\"1.0\"?><OTHER/>";
+    const char wrongLength[] = "VC2!\x05\x00\x00\x00<a/>";
+    juce::MemoryBlock wrongRoot;
+    juce::AudioProcessor::copyXmlToBinary (juce::XmlElement ("SOMETHINGELSE"), wrongRoot);
+    const auto valid = stateWithPan (panA);
+
+    const std::vector<juce::MemoryBlock> cases {
+        {},
+        juce::MemoryBlock (foreign, sizeof (foreign)),
+        juce::MemoryBlock (wrongLength, sizeof (wrongLength)),
+        wrongRoot,
+        juce::MemoryBlock (valid.getData(), 20)     // cut short
+    };
+
+    Instrument instrument;
+    setPlain (*instrument, 0, 5, panOwn);
+
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE (i);
+        instrument->setStateInformation (cases[i].getData(), (int) cases[i].getSize());
+
+        expectIdleAndPlaying (instrument);
+        EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panOwn);
+        EXPECT_FALSE (instrument.manager().getHadEmbeddedAudio());
+    }
+}
+
+TEST (PresetThreads, DataWithoutAStateDocumentNeverStopsARunningLoad)
+{
+    Instrument instrument;
+    const auto state = stateWithPan (panA);
+    const char garbage[] = "VC2!garbage";
+
+    {
+        const juce::ScopedLock holdTheLoad (instrument->synth.getLock());
+        instrument->setStateInformation (state.getData(), (int) state.getSize());
+        instrument->setStateInformation (garbage, (int) sizeof (garbage));
+
+        EXPECT_EQ (stateOf (*instrument), state);
+    }
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panA);
+}
+
+TEST (PresetThreads, ANewStateDocumentReplacesARunningLoad)
+{
+    Instrument instrument;
+    const auto first = stateWithPan (panA);
+    const auto second = stateWithPan (panB);
+
+    {
+        const juce::ScopedLock holdTheLoads (instrument->synth.getLock());
+        instrument->setStateInformation (first.getData(), (int) first.getSize());
+        instrument->setStateInformation (second.getData(), (int) second.getSize());
+
+        EXPECT_EQ (stateOf (*instrument), second);
+    }
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);
+}
+
+TEST (PresetThreads, ALoadAskedForDuringASaveWaitsForItAndTheNewestWins)
+{
+    ScratchFolder folder;
+    const auto presetA = folder / "a.bsk", presetB = folder / "b.bsk", target = folder / "saved.bsk";
+    ASSERT_TRUE (presetA.replaceWithData (stateWithPan (panA).getData(), stateWithPan (panA).getSize()));
+    ASSERT_TRUE (presetB.replaceWithData (stateWithPan (panB).getData(), stateWithPan (panB).getSize()));
+
+    Instrument instrument;
+    setPlain (*instrument, 0, 5, panOwn);
+    const char garbage[] = "not a state";
+
+    {
+        const juce::ScopedLock holdTheSave (instrument->getRouteList (0)->getLock());
+        instrument.manager().saveToFile (target);
+        instrument.manager().loadPresetFile (presetA);
+        instrument.manager().loadPresetFile (presetB);
+        instrument->setStateInformation (garbage, (int) sizeof (garbage));
+
+        // Nothing has started: the path and the state are the old ones, but the host reads
+        // back what waits to be loaded.
+        EXPECT_TRUE (instrument.manager().isLoading());
+        EXPECT_TRUE (instrument.manager().getPresetPath().isEmpty());
+        EXPECT_FALSE (instrument->isProcessingSuspended());
+        EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panOwn);
+
+        juce::MemoryBlock expected;
+        presetB.loadFileAsData (expected);
+        EXPECT_EQ (stateOf (*instrument), expected);
+
+        // A save is refused while a load waits.
+        instrument.manager().saveToFile (folder / "refused.bsk");
+    }
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);
+    EXPECT_EQ (instrument.manager().getPresetPath(), presetB.getFullPathName());
+    EXPECT_FALSE ((folder / "refused.bsk").exists());
+
+    // The save holds the state from before the load.
+    HostInterface reader;
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (target.loadFileAsData (saved));
+    reader.setStateInformation (saved.getData(), (int) saved.getSize());
+    ASSERT_TRUE (finishWork (reader.presetManager));
+    EXPECT_DOUBLE_EQ (plain (reader, 0, 5), panOwn);
+}
+
+TEST (PresetThreads, ASaveIsRefusedWhileALoadRuns)
+{
+    ScratchFolder folder;
+    Instrument instrument;
+    const auto state = stateWithPan (panA);
+
+    {
+        const juce::ScopedLock holdTheLoad (instrument->synth.getLock());
+        instrument->setStateInformation (state.getData(), (int) state.getSize());
+        instrument.manager().saveToFile (folder / "refused.bsk");
+    }
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_FALSE ((folder / "refused.bsk").exists());
+}
+
+TEST (PresetThreads, ASaveThatCannotBeWrittenKeepsThePathAndSaysSo)
+{
+    ScratchFolder folder;
+    const auto preset = folder / "current.bsk";
+    ASSERT_TRUE (preset.replaceWithData (stateWithPan (panA).getData(), stateWithPan (panA).getSize()));
+
+    Instrument instrument;
+    instrument.manager().loadPresetFile (preset);
+    ASSERT_TRUE (finishWork (instrument.manager()));
+    ASSERT_EQ (instrument.manager().getPresetPath(), preset.getFullPathName());
+
+    // With audio to embed, a written save would set the flag.
+    const auto wav = folder / "ramp.wav";
+    ASSERT_TRUE (writeWav (wav, 1000));
+    instrument->sampleTable.setPath (0, wav.getFullPathName());
+    instrument->refreshAllSlots();
+    instrument->globalSettings.setEmbedAudioBsk (true);
+
+    // A file cannot be the folder of another one.
+    instrument.manager().saveToFile (preset.getChildFile ("unwritable.bsk"));
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_EQ (instrument.manager().getPresetPath(), preset.getFullPathName());
+    EXPECT_FALSE (instrument.manager().getHadEmbeddedAudio());
+    EXPECT_EQ (instrument.editor->lastText, "Save failed");
+    EXPECT_EQ (instrument.editor->lastColour, juce::Colour (0xffff0000));
+
+    // A save that is written takes the path and clears the status.
+    const auto target = folder / "written.bsk";
+    instrument.manager().saveToFile (target);
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_TRUE (target.existsAsFile());
+    EXPECT_EQ (instrument.manager().getPresetPath(), target.getFullPathName());
+    EXPECT_TRUE (instrument.manager().getHadEmbeddedAudio());
+    EXPECT_EQ (instrument.editor->lastText, juce::String());
+    EXPECT_TRUE (instrument.editor->texts.contains ("Copying to disk..."));
+}
+
+TEST (PresetThreads, TeardownDuringALoadStopsTheWorkerAndLeavesProcessingRunning)
+{
+    const auto state = stateWithPan (panA);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        Instrument instrument;
+        instrument->setStateInformation (state.getData(), (int) state.getSize());
+        instrument->setStateInformation (state.getData(), (int) state.getSize());
+
+        instrument.manager().stopThreads();
+        EXPECT_FALSE (instrument.manager().isBusy());
+        EXPECT_FALSE (instrument->isProcessingSuspended());
+    }
+
+    // The processor's destructor does the same on its own.
+    auto processor = std::make_unique<HostInterface>();
+    processor->setStateInformation (state.getData(), (int) state.getSize());
+    processor.reset();
+}
+
+TEST (PresetThreads, HostCallsFromAnotherThreadWhileTheMessageThreadWorks)
+{
+    Instrument instrument;
+    const auto first = stateWithPan (panA);
+    const auto second = stateWithPan (panB);
+
+    struct Host : juce::Thread
+    {
+        Host (HostInterface& p, const juce::MemoryBlock& s) : juce::Thread ("host"), processor (p), state (s) {}
+
+        void run() override
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                processor.setStateInformation (state.getData(), (int) state.getSize());
+                juce::MemoryBlock readBack;
+                processor.getStateInformation (readBack);
+            }
+        }
+
+        HostInterface& processor;
+        const juce::MemoryBlock& state;
+    } host (*instrument, second);
+
+    host.startThread();
+
+    for (int i = 0; i < 3; ++i)
+    {
+        instrument->setStateInformation (first.getData(), (int) first.getSize());
+        instrument.manager().timerCallback();
+    }
+
+    host.waitForThreadToExit (-1);
+    instrument->setStateInformation (second.getData(), (int) second.getSize());
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);
+}
