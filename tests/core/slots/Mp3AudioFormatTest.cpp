@@ -11,24 +11,27 @@
 #include <ostream>
 #include <vector>
 
-// fixtures/sine-440-660.mp3 was made here with Debian's sox and lame:
+// The fixtures were made here with Debian's sox and lame:
 //   sox -n -r 44100 -c 2 -b 16 sine.wav synth 0.5 sine 440 sine 660 vol 0.5
 //   lame --quiet -b 128 --resample 44.1 --noreplaygain sine.wav sine-440-660.mp3
-// Half a second of 440 Hz on the left and 660 Hz on the right, 22 frames of 417 or 418
-// bytes (the first one is the encoder's info frame, which records delay and padding).
+//   sox -n -r 22050 -c 1 -b 16 mono.wav synth 0.3 sine 1000 vol 0.5
+//   lame --quiet -m m -b 64 --resample 22.05 --noreplaygain mono.wav sine-1000-mono-22k.mp3
+// The first is half a second of 440 Hz on the left and 660 Hz on the right in 22 MPEG-1
+// frames of 417 or 418 bytes; the second 0.3 s of 1 kHz in MPEG-2 frames of 576 samples.
+// Each begins with the encoder's info frame, which records its delay and padding.
 namespace
 {
     constexpr double fixtureRate = 44100.0;
     constexpr int fixtureLength = 22050;
     constexpr int fixtureFrameBytes = 417;
 
-    juce::MemoryBlock loadFixture()
+    juce::MemoryBlock loadFixture (const char* name = "sine-440-660.mp3")
     {
         const auto sourceDir = juce::SystemStats::getEnvironmentVariable ("BRISKO_TEST_SOURCE_DIR", {});
         juce::MemoryBlock bytes;
 
         if (sourceDir.isNotEmpty())
-            juce::File (sourceDir).getChildFile ("tests/core/slots/fixtures/sine-440-660.mp3").loadFileAsData (bytes);
+            juce::File (sourceDir).getChildFile ("tests/core/slots/fixtures").getChildFile (name).loadFileAsData (bytes);
 
         return bytes;
     }
@@ -84,33 +87,56 @@ namespace
 }
 
 //==============================================================================
-TEST_F (Mp3AudioFormatTest, DecodesTheRealFileToItsPitchAndLength)
+struct RealFileCase
 {
-    auto reader = readerFor (fixture);
+    const char* file;
+    double sampleRate;
+    int length;
+    std::vector<double> frequencies;    // one per channel
+};
+
+void PrintTo (const RealFileCase& c, std::ostream* os)     { *os << c.file; }
+
+class Mp3RealFile : public ::testing::TestWithParam<RealFileCase> {};
+
+TEST_P (Mp3RealFile, DecodesToItsPitchAndLength)
+{
+    const auto& c = GetParam();
+    const auto bytes = loadFixture (c.file);
+    ASSERT_GT (bytes.getSize(), 1000u) << "set BRISKO_TEST_SOURCE_DIR to the source tree (ctest does)";
+
+    auto reader = readerFor (bytes);
     ASSERT_NE (reader, nullptr);
 
+    const auto numChannels = (int) c.frequencies.size();
     EXPECT_EQ (reader->getFormatName(), juce::String (Mp3AudioFormat::formatName));
-    EXPECT_EQ (reader->sampleRate, fixtureRate);
-    EXPECT_EQ (reader->numChannels, 2u);
-    EXPECT_EQ (reader->lengthInSamples, fixtureLength);     // the encoder's delay and padding left out
+    EXPECT_EQ (reader->sampleRate, c.sampleRate);
+    EXPECT_EQ (reader->numChannels, (unsigned int) numChannels);
+    EXPECT_EQ (reader->lengthInSamples, c.length);     // the encoder's delay and padding left out
     EXPECT_TRUE (reader->usesFloatingPointData);
 
-    juce::AudioBuffer<float> audio (2, fixtureLength);
-    ASSERT_TRUE (reader->read (&audio, 0, fixtureLength, 0, true, true));
+    juce::AudioBuffer<float> audio (numChannels, c.length);
+    ASSERT_TRUE (reader->read (&audio, 0, c.length, 0, true, true));
 
-    EXPECT_NEAR (measureFrequency (audio.getReadPointer (0), fixtureLength, fixtureRate), 440.0, 1.0);
-    EXPECT_NEAR (measureFrequency (audio.getReadPointer (1), fixtureLength, fixtureRate), 660.0, 1.0);
-
-    // vol 0.5 (the encoder takes off about 5 %), from the first 10 ms to the last: the
+    // vol 0.5 (the encoder takes off a few per cent), from the first 10 ms to the last: the
     // encoder's silence before and after the sine is not part of the audio.
-    for (int channel = 0; channel < 2; ++channel)
+    const auto edge = (int) (c.sampleRate / 100.0);
+
+    for (int channel = 0; channel < numChannels; ++channel)
     {
-        const auto level = rms (audio.getReadPointer (channel), fixtureLength);
-        EXPECT_NEAR (level, 0.5f / std::sqrt (2.0f), 0.03f);
-        EXPECT_NEAR (rms (audio.getReadPointer (channel), 441), level, 0.15f * level);
-        EXPECT_NEAR (rms (audio.getReadPointer (channel, fixtureLength - 441), 441), level, 0.15f * level);
+        EXPECT_NEAR (measureFrequency (audio.getReadPointer (channel), c.length, c.sampleRate),
+                     c.frequencies[(size_t) channel], 1.0) << channel;
+
+        const auto level = rms (audio.getReadPointer (channel), c.length);
+        EXPECT_NEAR (level, 0.5f / std::sqrt (2.0f), 0.03f) << channel;
+        EXPECT_NEAR (rms (audio.getReadPointer (channel), edge), level, 0.15f * level) << channel;
+        EXPECT_NEAR (rms (audio.getReadPointer (channel, c.length - edge), edge), level, 0.15f * level) << channel;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P (Mp3AudioFormat, Mp3RealFile, ::testing::Values (
+    RealFileCase { "sine-440-660.mp3", 44100.0, fixtureLength, { 440.0, 660.0 } },
+    RealFileCase { "sine-1000-mono-22k.mp3", 22050.0, 6615, { 1000.0 } }));
 
 TEST_F (Mp3AudioFormatTest, ReadsFromAnyPositionAsFromTheStart)
 {
