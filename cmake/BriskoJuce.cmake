@@ -9,7 +9,7 @@ set (BRISKO_JUCE_DEFINITIONS
     JUCE_INCLUDE_JPEGLIB_CODE=0
     JUCE_USE_FLAC=1
     JUCE_USE_OGGVORBIS=1
-    JUCE_USE_MP3AUDIOFORMAT=1
+    JUCE_USE_MP3AUDIOFORMAT=0
     JUCE_WEB_BROWSER=0
     JUCE_USE_CURL=0
     JUCE_DISPLAY_SPLASH_SCREEN=0
@@ -19,7 +19,8 @@ set (BRISKO_JUCE_DEFINITIONS
     JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
 
 find_package (PkgConfig REQUIRED)
-pkg_check_modules (BRISKO_CODECS REQUIRED IMPORTED_TARGET zlib flac vorbis vorbisfile vorbisenc ogg libpng libjpeg)
+# libmpg123 decodes MP3 behind the slots' own format; JUCE's MP3 decoder is not built.
+pkg_check_modules (BRISKO_CODECS REQUIRED IMPORTED_TARGET zlib flac vorbis vorbisfile vorbisenc ogg libpng libjpeg libmpg123)
 
 function (brisko_add_juce_library name)
     cmake_parse_arguments (ARG "" "" "DEFINITIONS;MODULES" ${ARGN})

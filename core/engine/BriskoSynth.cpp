@@ -39,8 +39,13 @@ void BriskoSynth::noteOn (int midiChannel, int midiNoteNumber, float velocity)
                 voice->stopNote (0.0f, true);
         }
 
-        startVoice (findFreeVoice (sound, midiChannel, midiNoteNumber, isNoteStealingEnabled()),
-                    sound, midiChannel, midiNoteNumber, velocity);
+        auto* voice = findFreeVoice (sound, midiChannel, midiNoteNumber, isNoteStealingEnabled());
+
+        // A stolen voice fades its old note out under the new one rather than cutting it.
+        if (auto* stolen = dynamic_cast<BriskoVoice*> (voice); stolen != nullptr && stolen->isVoiceActive())
+            stolen->finishNoteWithFade();
+
+        startVoice (voice, sound, midiChannel, midiNoteNumber, velocity);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -47,6 +48,8 @@ namespace
 BriskoVoice::BriskoVoice (EngineEventQueues& eventQueues, WavetableBank* wavetables)
     : accumulatorLeft ((size_t) accumulatorCapacity, true),
       accumulatorRight ((size_t) accumulatorCapacity, true),
+      fadeLeft ((size_t) fadeCapacity, true),
+      fadeRight ((size_t) fadeCapacity, true),
       modulators (wavetables, &eventQueues),
       modulatedParameters ((size_t) BriskoSound::numParameters),
       engineEvents (eventQueues)
@@ -114,6 +117,10 @@ void BriskoVoice::startNote (int midiNoteNumber, float velocity, juce::Synthesis
 
     modulators.setSequencerSlot (sound->getSlot());
     modulators.setTempo (tempo);
+
+    // Before the phases restart: the sound's LFO start phase and random-phase switch are the
+    // ones in force, also for the voice's very first note.
+    modulators.copySettingsFrom (sound->modulators);
     modulators.noteOn();
     modulators.getLooper().setSample ((double) sample->getNumSamples(), sample->getSampleRate());
 
@@ -154,6 +161,61 @@ void BriskoVoice::finishNote()
     grainPool.clear();
 }
 
+void BriskoVoice::finishNoteWithFade()
+{
+    auto* sound = getPlayingSound();
+    auto* sample = sound != nullptr ? sound->getSampleBuffer() : nullptr;
+
+    // A note still silent before its first grain, or muted, has nothing to fade.
+    if (sample != nullptr && startDelay == 0 && ! quantiseFirstGrainPending && ! sound->getSettings().isSilent())
+        renderFade (*sound, *sample);
+
+    finishNote();
+}
+
+void BriskoVoice::renderFade (BriskoSound& sound, const WeakRefBuffer& sample)
+{
+    // What is left of an earlier fade moves to the front, and this one is added over it.
+    for (auto* fade : { fadeLeft.get(), fadeRight.get() })
+    {
+        std::memmove (fade, fade + fadeStart, (size_t) fadeRemaining * sizeof (float));
+        juce::FloatVectorOperations::clear (fade + fadeRemaining, fadeCapacity - fadeRemaining);
+    }
+
+    const int length = juce::jlimit (1, fadeCapacity, juce::roundToInt (getPlaybackRate() * stealFadeSeconds));
+    renderChunks (sound, sample, length);
+
+    for (int i = 0; i < length; ++i)
+    {
+        const auto gain = (float) (length - i) / (float) length;
+        fadeLeft[i] += gain * accumulatorLeft[i];
+        fadeRight[i] += gain * accumulatorRight[i];
+    }
+
+    juce::FloatVectorOperations::fill (accumulatorLeft.get(), accumulatorFloor, length);
+    juce::FloatVectorOperations::fill (accumulatorRight.get(), accumulatorFloor, length);
+
+    // The filters now hold the old note as it is at the end of the fade, at full level: the
+    // new note starts them from the silence the fade ends in.
+    filterLeft.clearState();
+    filterRight.clearState();
+
+    fadeStart = 0;
+    fadeRemaining = juce::jmax (fadeRemaining, length);
+}
+
+void BriskoVoice::mixFade (float* outLeft, float* outRight, int numSamples) noexcept
+{
+    const int length = juce::jmin (numSamples, fadeRemaining);
+
+    if (length <= 0)
+        return;
+
+    mix (fadeLeft + fadeStart, fadeRight + fadeStart, outLeft, outRight, length);
+    fadeStart += length;
+    fadeRemaining -= length;
+}
+
 void BriskoVoice::pitchWheelMoved (int newPitchWheelValue)
 {
     modulators.setPitchWheel ((float) newPitchWheelValue / 16384.0f);
@@ -171,10 +233,18 @@ void BriskoVoice::controllerMoved (int controllerNumber, int newControllerValue)
 //==============================================================================
 void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
-    // The synthesiser renders free voices too.
+    if (numSamples <= 0 || output.getNumChannels() < 1)
+        return;
+
+    float* outLeft = output.getWritePointer (0, startSample);
+    float* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, startSample) : nullptr;
+
+    // A stolen note fades out whatever this voice plays now; the synthesiser renders free
+    // voices too.
+    mixFade (outLeft, outRight, numSamples);
     auto* sound = getPlayingSound();
 
-    if (sound == nullptr || numSamples <= 0 || output.getNumChannels() < 1)
+    if (sound == nullptr)
         return;
 
     auto* sample = sound->getSampleBuffer();
@@ -195,9 +265,6 @@ void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSa
     filterLeft.setType (settings.getFilterType());
     filterRight.setType (settings.getFilterType());
 
-    float* outLeft = output.getWritePointer (0, startSample);
-    float* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, startSample) : nullptr;
-
     skipStartDelay (*sound, outLeft, outRight, numSamples);
 
     // Blocks longer than the working buffers are rendered in pieces, never reallocated.
@@ -207,7 +274,7 @@ void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSa
         renderChunks (*sound, *sample, segment);
 
         if (! settings.isSilent())
-            mixInto (outLeft, outRight, segment);
+            mix (accumulatorLeft.get(), accumulatorRight.get(), outLeft, outRight, segment);
 
         juce::FloatVectorOperations::fill (accumulatorLeft.get(), accumulatorFloor, segment);
         juce::FloatVectorOperations::fill (accumulatorRight.get(), accumulatorFloor, segment);
@@ -294,17 +361,17 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
     }
 }
 
-void BriskoVoice::mixInto (float* outLeft, float* outRight, int numSamples) noexcept
+void BriskoVoice::mix (float* left, const float* right, float* outLeft, float* outRight, int numSamples) noexcept
 {
     if (outRight != nullptr)
     {
-        juce::FloatVectorOperations::add (outLeft, accumulatorLeft.get(), numSamples);
-        juce::FloatVectorOperations::add (outRight, accumulatorRight.get(), numSamples);
+        juce::FloatVectorOperations::add (outLeft, left, numSamples);
+        juce::FloatVectorOperations::add (outRight, right, numSamples);
         return;
     }
 
-    juce::FloatVectorOperations::addWithMultiply (accumulatorLeft.get(), accumulatorRight.get(), 0.5f, numSamples);
-    juce::FloatVectorOperations::add (outLeft, accumulatorLeft.get(), numSamples);
+    juce::FloatVectorOperations::addWithMultiply (left, right, 0.5f, numSamples);
+    juce::FloatVectorOperations::add (outLeft, left, numSamples);
 }
 
 //==============================================================================
@@ -326,6 +393,16 @@ void BriskoVoice::controlRateUpdate (BriskoSound& sound)
 
     const float cutoff = rawValue (modulatedParameters, cutoffParameter);
     const float resonance = rawValue (modulatedParameters, resonanceParameter);
+
+    // Later notes glide on from where the last one left the filters; the first starts there.
+    if (! filtersSettled)
+    {
+        filterLeft.settleAt (cutoff + cutoffOffsetLeft, resonance);
+        filterRight.settleAt (cutoff + cutoffOffsetRight, resonance);
+        filtersSettled = true;
+        return;
+    }
+
     filterLeft.setCutoff (cutoff + cutoffOffsetLeft);
     filterRight.setCutoff (cutoff + cutoffOffsetRight);
     filterLeft.setResonance (resonance);

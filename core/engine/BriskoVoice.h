@@ -38,6 +38,12 @@ public:
     */
     static constexpr float accumulatorFloor = 4.5e-7f;
 
+    /** A stolen note fades out over this long while the new one starts. */
+    static constexpr double stealFadeSeconds = 0.005;
+
+    /** Room for the fade: the whole of it up to 204.8 kHz. */
+    static constexpr int fadeCapacity = 1024;
+
     BriskoVoice (EngineEventQueues& engineEvents, WavetableBank* wavetables);
 
     bool canPlaySound (juce::SynthesiserSound* sound) override;
@@ -61,10 +67,17 @@ public:
     /** Ends the note at once: grains cut, modulators stopped, the voice free. */
     void finishNote();
 
+    /** Ends the note for a voice that is stolen: the next few milliseconds of it are rendered
+        now, faded out, and mixed into the blocks that follow while the voice plays its new
+        note, so the old note does not stop in one sample. Then as finishNote.
+    */
+    void finishNoteWithFade();
+
     int getGrainInterval() const noexcept               { return grainInterval; }
     double getPitchRatio() const noexcept               { return pitchRatio; }
     const std::vector<EngineParameter>& getModulatedParameters() const noexcept  { return modulatedParameters; }
     const GrainPool& getGrainPool() const noexcept      { return grainPool; }
+    const ModulatorSet& getModulators() const noexcept  { return modulators; }
 
 private:
     // The steps of rendering.
@@ -90,9 +103,18 @@ private:
 
     void skipStartDelay (BriskoSound& sound, float*& outLeft, float*& outRight, int& numSamples);
     void renderChunks (BriskoSound& sound, const WeakRefBuffer& sample, int numSamples);
-    void mixInto (float* outLeft, float* outRight, int numSamples) noexcept;
+    void renderFade (BriskoSound& sound, const WeakRefBuffer& sample);
+    void mixFade (float* outLeft, float* outRight, int numSamples) noexcept;
+
+    /** Adds a stereo pair to the output; with one output channel, left + 0.5 x right (left
+        is changed on the way).
+    */
+    static void mix (float* left, const float* right, float* outLeft, float* outRight, int numSamples) noexcept;
 
     juce::HeapBlock<float> accumulatorLeft, accumulatorRight;
+    juce::HeapBlock<float> fadeLeft, fadeRight;
+    int fadeStart = 0;                  // the fade's next sample to mix
+    int fadeRemaining = 0;              // and how many are left
     GrainPool grainPool;
     VoiceFilter filterLeft, filterRight;
     float cutoffOffsetLeft = 0.0f, cutoffOffsetRight = 0.0f;
@@ -109,6 +131,7 @@ private:
     int controlCounter = 0;
     int startDelay = 0;
     int swingPhase = 1;
+    bool filtersSettled = false;        // the first note's first control block sets the filters at their targets
     EngineEventQueues& engineEvents;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BriskoVoice)

@@ -12,7 +12,7 @@
     The lengths are stored attack, release, sustain, while the grain plays attack, sustain,
     release. A grain is active while counter < attackLength + releaseLength + sustainLength;
     a default-constructed grain (counter 1, all lengths 0) is inactive. The grain pool keeps
-    every stage below 2^29 samples, so the sum never wraps.
+    a grain's total length near 2^30 samples at most, so the sum never wraps.
 */
 struct Grain
 {

@@ -38,13 +38,10 @@ namespace
         return std::nearbyint (x);
     }
 
-    // NaN and anything below the lowest length become the lowest; the limit is whole.
-    juce::uint32 toStageLength (double length, double lowest, double limit) noexcept
+    // NaN and anything below the lowest length become the lowest; infinity the longest grain.
+    double toStageLength (double length, double lowest) noexcept
     {
-        if (! (length >= lowest))
-            return (juce::uint32) lowest;
-
-        return (juce::uint32) juce::jmin (length, limit);
+        return length >= lowest ? juce::jmin (length, GrainPool::maxGrainLength) : lowest;
     }
 
     // A 32-bit draw as unsigned, times 2^-32 in single precision: 1 is possible.
@@ -88,8 +85,8 @@ const Grain* GrainPool::spawnGrain (int numSourceSamples, double sampleRate, dou
     if (drawUnitFloat (random) > 1.0 - reverseProbability / 100.0)
         increment = -increment;
 
-    // No stage needs to last longer than the whole source takes at this increment.
-    const auto sourceLimit = increment != 0.0 ? std::ceil (numSamples / std::abs (increment)) : maxStageLength;
+    // No grain needs to last longer than the whole source takes at this increment.
+    const auto sourceLimit = increment != 0.0 ? std::ceil (numSamples / std::abs (increment)) : maxGrainLength;
     const auto lengths = computeGrainLengths (sampleRate, parameters, sourceLimit);
     const auto pan = juce::jlimit (-1.0f, 1.0f, (float) soundParameterValue (parameters, panParameter));
 
@@ -145,12 +142,25 @@ GrainPool::Lengths GrainPool::computeGrainLengths (double sampleRate, const std:
         release = juce::jmax (1.0, total - attack - sustain);
     }
 
-    const auto limit = std::floor (juce::jlimit (1.0, maxStageLength, std::isnan (maxLength) ? maxStageLength : maxLength));
+    // Too long a grain is shortened whole, by one factor, so its stages keep their shares.
+    attack = toStageLength (attack, 1.0);
+    sustain = toStageLength (sustain, 0.0);
+    release = toStageLength (release, 1.0);
+
+    const auto longest = juce::jlimit (1.0, maxGrainLength, std::isnan (maxLength) ? maxGrainLength : maxLength);
+    const auto scale = longest / (attack + sustain + release);
+
+    if (scale < 1.0)
+    {
+        attack = juce::jmax (1.0, std::floor (attack * scale));
+        sustain = std::floor (sustain * scale);
+        release = juce::jmax (1.0, std::floor (release * scale));
+    }
 
     Lengths lengths;
-    lengths.attack = toStageLength (attack, 1.0, limit);
-    lengths.sustain = toStageLength (sustain, 0.0, limit);
-    lengths.release = toStageLength (release, 1.0, limit);
+    lengths.attack = (juce::uint32) attack;
+    lengths.sustain = (juce::uint32) sustain;
+    lengths.release = (juce::uint32) release;
     return lengths;
 }
 

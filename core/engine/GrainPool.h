@@ -30,8 +30,8 @@ public:
     static constexpr int scratchSize = 64;
     static constexpr int minSourceSamples = 4;
 
-    /** Each stage stays below this, so a grain's total length fits 31 bits. */
-    static constexpr double maxStageLength = double (1 << 29);
+    /** The longest grain in samples: its total length fits 31 bits. */
+    static constexpr double maxGrainLength = double (1 << 30);
 
     struct Lengths
     {
@@ -61,11 +61,12 @@ public:
     int size() const noexcept                       { return (int) grains.size(); }
 
     /** Attack, sustain and release in samples, with the pitch and rate length compensations
-        given to the chosen stage. Computed in double precision; each stage is limited to
-        maxLength (what the source can give at the grain's increment) and to maxStageLength.
+        given to the chosen stage. Computed in double precision; a grain longer than maxLength
+        (what the source can give at the grain's increment) or maxGrainLength is shortened by
+        one factor, so every stage keeps its share of it.
     */
     static Lengths computeGrainLengths (double sampleRate, const std::vector<EngineParameter>& parameters,
-                                        double maxLength = maxStageLength) noexcept;
+                                        double maxLength = maxGrainLength) noexcept;
 
     bool nextSwapState() noexcept;
 

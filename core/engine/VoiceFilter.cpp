@@ -37,7 +37,7 @@ void VoiceFilter::setCutoff (float hz) noexcept
     if (std::isnan (hz))
         return;
 
-    const auto target = juce::jlimit (20.0f, cutoffLimit, hz);
+    const auto target = cutoffTarget (hz);
     cutoffState = cutoffSmoothA * target + cutoffSmoothB * cutoffState;
     const auto smoothed = (float) cutoffState;
 
@@ -53,7 +53,7 @@ void VoiceFilter::setResonance (float resonance) noexcept
     if (std::isnan (resonance))
         return;
 
-    const auto target = juce::jlimit (0.0f, 1.0f, 1.0f - resonance);
+    const auto target = dampingTarget (resonance);
     dampingState = dampingSmoothB * dampingState + dampingSmoothA * target;
     const auto smoothed = (float) dampingState;
 
@@ -61,6 +61,23 @@ void VoiceFilter::setResonance (float resonance) noexcept
     {
         damping = smoothed;
         inputGain = std::sqrt (smoothed);
+    }
+}
+
+void VoiceFilter::settleAt (float hz, float resonance) noexcept
+{
+    if (! std::isnan (hz))
+    {
+        cutoff = cutoffTarget (hz);
+        cutoffState = cutoff;
+        frequencyCoef = frequencyCoefficient (cutoff, effectiveRate);
+    }
+
+    if (! std::isnan (resonance))
+    {
+        damping = dampingTarget (resonance);
+        dampingState = damping;
+        inputGain = std::sqrt (damping);
     }
 }
 

@@ -8,6 +8,7 @@
     Public interface (audio thread):
         setType (0 low-pass, 1 high-pass, 2 band-pass, 3 notch, 4 low-pass; others pass through)
         setCutoff (Hz), setResonance (0-1)   one smoothing step each, every control block
+        settleAt (Hz, resonance)             both smoothers at their targets at once
         setCutoffAtRate (sampleRate)         at note start
         process (buffer, numSamples)         filters in place
 
@@ -25,6 +26,14 @@ public:
 
     void setCutoff (float hz) noexcept;
     void setResonance (float resonance) noexcept;
+
+    /** Both smoothers as if they had long settled on these targets; for a voice's first
+        note, which has no earlier note to glide from.
+    */
+    void settleAt (float hz, float resonance) noexcept;
+
+    /** The filter's signal state back to silence; the smoothers stay. */
+    void clearState() noexcept                      { low = band = 0.0f; }
     void setCutoffAtRate (double sampleRate) noexcept;
     void setType (int newType) noexcept             { type = newType; }
 
@@ -41,6 +50,9 @@ public:
     static float cutoffLimitAt (float oversampledRate) noexcept;
 
 private:
+    float cutoffTarget (float hz) const noexcept        { return juce::jlimit (20.0f, cutoffLimit, hz); }
+    static float dampingTarget (float resonance) noexcept  { return juce::jlimit (0.0f, 1.0f, 1.0f - resonance); }
+
     int type = 0;
     float effectiveRate = (float) oversampling * 44100.0f;
     float cutoffLimit;

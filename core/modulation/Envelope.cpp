@@ -3,36 +3,36 @@
 #include <cmath>
 
 Envelope::Envelope() noexcept
-    : attackRate (0.1f * 44100.0f),
-      decayRate (0.3f * 44100.0f),
-      releaseRate (44100.0f)
+    : attackRate (0.1 * 44100.0),
+      decayRate (0.3 * 44100.0),
+      releaseRate (44100.0)
 {
     updateAttack();
     updateDecay();
     updateRelease();
 }
 
-float Envelope::coefficient (float steps, float targetRatio) noexcept
+double Envelope::coefficient (double steps, double targetRatio) noexcept
 {
-    return (float) std::exp (-std::log ((1.0f + targetRatio) / targetRatio) / std::max (steps, 1.0e-5f));
+    return std::exp (-std::log ((1.0 + targetRatio) / targetRatio) / std::max (steps, 1.0e-5));
 }
 
 void Envelope::updateAttack() noexcept
 {
     attackCoef = coefficient (attackRate, targetRatioA);
-    attackBase = (1.0f + targetRatioA) * (1.0f - attackCoef);
+    attackBase = (1.0 + targetRatioA) * (1.0 - attackCoef);
 }
 
 void Envelope::updateDecay() noexcept
 {
     decayCoef = coefficient (decayRate, targetRatioDR);
-    decayBase = (sustainLevel - targetRatioDR) * (1.0f - decayCoef);
+    decayBase = (sustainLevel - targetRatioDR) * (1.0 - decayCoef);
 }
 
 void Envelope::updateRelease() noexcept
 {
     releaseCoef = coefficient (releaseRate, targetRatioDR);
-    releaseBase = -targetRatioDR * (1.0f - releaseCoef);
+    releaseBase = -targetRatioDR * (1.0 - releaseCoef);
 }
 
 float Envelope::step() noexcept
@@ -42,9 +42,9 @@ float Envelope::step() noexcept
         case attackStage:
             level = attackCoef * level + attackBase;
 
-            if (level >= 1.0f)
+            if (level >= 1.0)
             {
-                level = 1.0f;
+                level = 1.0;
                 stage = decayStage;
             }
             break;
@@ -62,9 +62,9 @@ float Envelope::step() noexcept
         case releaseStage:
             level = releaseCoef * level + releaseBase;
 
-            if (level <= 0.0f)
+            if (level <= 0.0)
             {
-                level = 0.0f;
+                level = 0.0;
                 output = 0.0f;
                 stage = idleStage;
             }
@@ -74,7 +74,7 @@ float Envelope::step() noexcept
             break;
     }
 
-    output = (velocitySensitivity * velocity + (1.0f - velocitySensitivity)) * level;
+    output = (velocitySensitivity * velocity + (1.0f - velocitySensitivity)) * (float) level;
     return output;
 }
 
@@ -94,7 +94,7 @@ void Envelope::setAttackTime (double seconds) noexcept
 {
     if (std::isfinite (seconds))
     {
-        attackRate = (float) seconds * sampleRate;
+        attackRate = seconds * sampleRate;
         updateAttack();
     }
 }
@@ -103,7 +103,7 @@ void Envelope::setDecayTime (double seconds) noexcept
 {
     if (std::isfinite (seconds))
     {
-        decayRate = (float) seconds * sampleRate;
+        decayRate = seconds * sampleRate;
         updateDecay();
     }
 }
@@ -112,7 +112,7 @@ void Envelope::setReleaseTime (double seconds) noexcept
 {
     if (std::isfinite (seconds))
     {
-        releaseRate = (float) seconds * sampleRate;
+        releaseRate = seconds * sampleRate;
         updateRelease();
     }
 }
@@ -122,7 +122,7 @@ void Envelope::setSustainLevel (double newLevel) noexcept
     if (std::isfinite (newLevel))
     {
         sustainLevel = (float) newLevel;
-        decayBase = (sustainLevel - targetRatioDR) * (1.0f - decayCoef);
+        decayBase = (sustainLevel - targetRatioDR) * (1.0 - decayCoef);
     }
 }
 
@@ -136,7 +136,7 @@ void Envelope::setTargetRatioA (double ratio) noexcept
 {
     if (std::isfinite (ratio))
     {
-        targetRatioA = std::max ((float) ratio, 1.0e-9f);
+        targetRatioA = std::max (ratio, 1.0e-9);
         updateAttack();
     }
 }
@@ -145,7 +145,7 @@ void Envelope::setTargetRatioDR (double ratio) noexcept
 {
     if (std::isfinite (ratio))
     {
-        targetRatioDR = std::max ((float) ratio, 1.0e-9f);
+        targetRatioDR = std::max (ratio, 1.0e-9);
         updateDecay();
         updateRelease();
     }
@@ -153,13 +153,11 @@ void Envelope::setTargetRatioDR (double ratio) noexcept
 
 void Envelope::setSampleRate (double newRate) noexcept
 {
-    const auto rate = (float) newRate;
-
-    if (! (rate > 0.0f && std::isfinite (rate)) || rate == sampleRate)
+    if (! (newRate > 0.0 && std::isfinite (newRate)) || newRate == sampleRate)
         return;
 
-    const auto ratio = rate / sampleRate;
-    sampleRate = rate;
+    const auto ratio = newRate / sampleRate;
+    sampleRate = newRate;
 
     attackRate *= ratio;
     updateAttack();
@@ -193,6 +191,6 @@ void Envelope::noteOn (float noteVelocity) noexcept
 void Envelope::stop() noexcept
 {
     stage = idleStage;
-    level = 0.0f;
+    level = 0.0;
     output = 0.0f;
 }

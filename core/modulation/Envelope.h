@@ -6,7 +6,9 @@
     steps once per audio sample; Env 1 and Env 2 once per control block.
 
     Each segment heads for a target beyond its end (set by the target ratios), so the curves
-    are gently bent and every segment ends in a finite number of steps.
+    are gently bent and every segment ends in a finite number of steps. Rates, coefficients and
+    the level are kept in double precision: a 10 s segment at 96 kHz moves the level by about
+    1e-6 a step, which single precision cannot add up to the right length.
 */
 class Envelope
 {
@@ -42,7 +44,7 @@ public:
         finite are ignored.
     */
     void setSampleRate (double newRate) noexcept;
-    float getSampleRate() const noexcept            { return sampleRate; }
+    double getSampleRate() const noexcept           { return sampleRate; }
 
     /** Every setting of the source; this envelope's stage, level, output and velocity stay. */
     void copySettings (const Envelope& source) noexcept;
@@ -53,29 +55,29 @@ public:
     void stop() noexcept;
 
     int getStage() const noexcept                   { return stage; }
-    float getLevel() const noexcept                 { return level; }
+    float getLevel() const noexcept                 { return (float) level; }
     float getOutput() const noexcept                { return output; }
     float getSustainLevel() const noexcept          { return sustainLevel; }
-    float getAttackRate() const noexcept            { return attackRate; }
-    float getDecayRate() const noexcept             { return decayRate; }
-    float getReleaseRate() const noexcept           { return releaseRate; }
+    double getAttackRate() const noexcept           { return attackRate; }
+    double getDecayRate() const noexcept            { return decayRate; }
+    double getReleaseRate() const noexcept          { return releaseRate; }
 
 private:
-    static float coefficient (float steps, float targetRatio) noexcept;
+    static double coefficient (double steps, double targetRatio) noexcept;
     void updateAttack() noexcept;
     void updateDecay() noexcept;
     void updateRelease() noexcept;
 
-    float attackRate, decayRate, releaseRate;
-    float attackCoef = 0.0f, decayCoef = 0.0f, releaseCoef = 0.0f;
-    float attackBase = 0.0f, decayBase = 0.0f, releaseBase = 0.0f;
-    float targetRatioA = 8.0f;
-    float targetRatioDR = 2.0f;
+    double attackRate, decayRate, releaseRate;
+    double attackCoef = 0.0, decayCoef = 0.0, releaseCoef = 0.0;
+    double attackBase = 0.0, decayBase = 0.0, releaseBase = 0.0;
+    double targetRatioA = 8.0;
+    double targetRatioDR = 2.0;
     float sustainLevel = 0.5f;
     int stage = idleStage;
-    float level = 0.0f;
+    double level = 0.0;
     float output = 0.0f;
-    float sampleRate = 44100.0f;
+    double sampleRate = 44100.0;
     float velocitySensitivity = 0.5f;
     float velocity = 1.0f;
 };

@@ -150,10 +150,10 @@ void ModulatorSet::setSampleRate (double sampleRate) noexcept
 
     voiceEnvelope.setSampleRate (sampleRate);
 
-    const auto controlRate = (float) sampleRate / (float) controlBlockSize;
+    const auto controlRate = sampleRate / controlBlockSize;
     envelope1.setSampleRate (controlRate);
     envelope2.setSampleRate (controlRate);
-    looper.setControlRate (controlRate);
+    looper.setControlRate ((float) controlRate);
 
     for (auto* sequencer : sequencers())
         sequencer->setControlRate (controlRate);

@@ -1,16 +1,13 @@
 #include "slots/SampleTable.h"
 
-#if ! JUCE_USE_MP3AUDIOFORMAT
- #error "Slots read MP3 files: build JUCE with JUCE_USE_MP3AUDIOFORMAT=1"
-#endif
+#include "slots/SlotAudioFormats.h"
 
 SampleTable::SampleTable (int count)
     : numSlots (juce::jmax (0, count)),
       files ((size_t) numSlots),
       buffers ((size_t) numSlots)
 {
-    // With JUCE_USE_MP3AUDIOFORMAT the basic formats include JUCE's own MP3 reader.
-    formatManager.registerBasicFormats();
+    registerSlotAudioFormats (formatManager);
 
     for (int slot = 0; slot < numSlots; ++slot)
         paths.add ({});

@@ -71,7 +71,7 @@ public:
     void releaseDroppedBuffers();
     bool hasDroppedBuffers() const;
 
-    /** The registered readers: WAV (default), AIFF, FLAC, Ogg Vorbis and MP3. */
+    /** The registered readers: WAV (default), AIFF, FLAC, Ogg Vorbis and MP3 (registerSlotAudioFormats). */
     juce::AudioFormatManager& getFormatManager() noexcept  { return formatManager; }
 
     /** The file a stored path names: an absolute path as it is, a relative one against the

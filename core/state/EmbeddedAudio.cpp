@@ -2,6 +2,7 @@
 
 #include "parameters/NumberText.h"
 #include "slots/SampleTable.h"
+#include "slots/SlotAudioFormats.h"
 #include "slots/SoundSettingsList.h"
 #include "state/StateDocument.h"
 
@@ -235,14 +236,14 @@ std::unique_ptr<juce::XmlElement> encodeEmbeddedAudio (SampleTable& sampleTable,
     std::vector<juce::MemoryBlock> blocks;
     const auto file = SampleTable::resolvePath (sampleTable.getPath (slot));
 
-    // The file's own bytes when a basic format reads it; otherwise (a preset file that lent
+    // The file's own bytes when a slot format reads it; otherwise (a preset file that lent
     // the slot its audio, a file that has gone) the buffer itself.
     std::unique_ptr<juce::AudioFormatReader> reader;
 
     if (file.existsAsFile() && file.getSize() <= (juce::int64) EmbeddedAudio::maxTotalBytes)
     {
         juce::AudioFormatManager formats;
-        formats.registerBasicFormats();
+        registerSlotAudioFormats (formats);
         reader.reset (formats.createReaderFor (file));
     }
 
@@ -367,7 +368,7 @@ std::unique_ptr<WeakRefBuffer> decodeEmbeddedAudio (const juce::XmlElement* elem
 
     // The format is found from the bytes; the stored name, channels and length are not trusted.
     juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
+    registerSlotAudioFormats (formats);
     std::unique_ptr<juce::AudioFormatReader> reader (
         formats.createReaderFor (std::make_unique<juce::MemoryInputStream> (blocks[0], false)));
 
@@ -417,7 +418,7 @@ juce::File writeEmbeddedAudioToWav (const juce::XmlElement* element, const juce:
 
     auto extension = element->getStringAttribute ("format").upToFirstOccurrenceOf (" ", false, false).toLowerCase();
     juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
+    registerSlotAudioFormats (formats);
 
     if (extension.isEmpty() || formats.findFormatForFileExtension (extension) == nullptr)
         extension = fallbackExtension;

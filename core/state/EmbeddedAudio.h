@@ -36,7 +36,7 @@ namespace EmbeddedAudio
 }
 
 /** The slot's audio as a new embeddedAudio element, or nullptr when the slot has no audio
-    (or shouldExit stopped it). A slot whose path names a file that a basic format reads
+    (or shouldExit stopped it). A slot whose path names a file that a slot format reads
     embeds the file's bytes; any other slot embeds its buffer as raw floats.
 */
 std::unique_ptr<juce::XmlElement> encodeEmbeddedAudio (SampleTable& sampleTable, int slot, bool compress,

@@ -2,6 +2,7 @@
 
 #include "engine/EngineTestRig.h"
 
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -221,4 +222,83 @@ TEST (BriskoSynthTest, AllNotesOffAndAllSoundOffReleaseTheChannel)
         EXPECT_TRUE (rig.voice (0).isReleasing()) << controller;
         EXPECT_FALSE (rig.voice (1).isReleasing()) << controller;
     }
+}
+
+//==============================================================================
+namespace
+{
+    // Energy above 3 kHz in [from, from + length) of both channels: an eighth-order
+    // Butterworth high-pass runs over everything before the window too, so its edges add
+    // nothing.
+    double energyAbove3kHz (const juce::AudioBuffer<float>& audio, int from, int length)
+    {
+        double energy = 0.0;
+
+        for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+        {
+            juce::IIRFilter stages[4];
+            const double qs[] = { 0.5098, 0.6013, 0.9000, 2.5629 };
+
+            for (int i = 0; i < 4; ++i)
+                stages[i].setCoefficients (juce::IIRCoefficients::makeHighPass (44100.0, 3000.0, qs[i]));
+
+            for (int i = 0; i < from + length; ++i)
+            {
+                auto x = audio.getSample (channel, i);
+
+                for (auto& stage : stages)
+                    x = stage.processSingleSampleRaw (x);
+
+                if (i >= from)
+                    energy += (double) x * x;
+            }
+        }
+
+        return energy;
+    }
+
+    // A 441 Hz sine patch whose notes start at once (voice attack 0, the grains' own 5 ms
+    // ramp): note 24 from the start, then note 31 at noteAt, in blocks of 256 (the
+    // synthesiser reads event times from the start of the buffer).
+    juce::AudioBuffer<float> playTwoNotes (int numVoices, int noteAt, int numSamples)
+    {
+        EngineTest::Rig rig (1, numVoices);
+        rig.setSample (0, EngineTest::makeSine (2, 44100));
+        rig.slotParameters[0]->setPlainValue (19, 0.0, false);
+        rig.drainQueues();
+
+        juce::AudioBuffer<float> output (2, numSamples);
+        output.clear();
+
+        for (int start = 0; start < numSamples; start += 256)
+        {
+            juce::MidiBuffer midi;
+
+            if (start == 0)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 24, 0.8f), 0);
+
+            if (noteAt >= start && noteAt < start + 256)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 31, 0.8f), noteAt);
+
+            rig.render (output, midi, start, juce::jmin (256, numSamples - start));
+        }
+
+        EXPECT_EQ (rig.voice (numVoices - 1).getCurrentlyPlayingNote(), 31);
+        return output;
+    }
+}
+
+TEST (BriskoSynthTest, AStolenVoiceFadesOutWithoutAClick)
+{
+    // Between grain starts of the first note; the window runs from 10 ms before the second
+    // note to 40 ms after it.
+    constexpr int noteAt = 13330;
+    const auto ordinary = playTwoNotes (2, noteAt, 16384);     // a free voice: the first note plays on
+    const auto stolen = playTwoNotes (1, noteAt, 16384);
+
+    const auto ordinaryEnergy = energyAbove3kHz (ordinary, noteAt - 441, 2205);
+    const auto stolenEnergy = energyAbove3kHz (stolen, noteAt - 441, 2205);
+    ASSERT_GT (ordinaryEnergy, 0.0);
+
+    EXPECT_LT (10.0 * std::log10 (stolenEnergy / ordinaryEnergy), 6.0);
 }

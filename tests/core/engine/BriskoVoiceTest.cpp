@@ -391,3 +391,69 @@ TEST (BriskoVoiceTest, TracksKeysAgainstTheCentreNoteAndTheTuning)
         EXPECT_NEAR (rig.voice (0).getPitchRatio(), c.expected, 1.0e-6) << c.note << " " << c.semitones << " " << c.cents;
     }
 }
+
+//==============================================================================
+TEST (BriskoVoiceTest, AVoicesFirstNoteSoundsLikeItsLaterNotes)
+{
+    // A 4410 Hz sine and an immediate attack: a filter gliding up from its lowest cutoff
+    // would hold the first tens of milliseconds back.
+    VoiceRig rig ([] (EngineTest::Rig& r)
+    {
+        r.setSample (0, EngineTest::makeSine (2, 44100, rate, 4410.0));
+        r.slotParameters[0]->setPlainValue (19, 0.0, false);    // voice attack
+        r.slotParameters[0]->setPlainValue (21, 0.01, false);   // voice release
+    });
+
+    // Each note is released after 50 ms and has ended well before the next starts.
+    constexpr int releaseAt = 2205;
+    const auto first = rig.play (8192, 512, releaseAt);
+    ASSERT_FALSE (rig.voice (0).isVoiceActive());
+    const auto second = rig.play (8192, 512, releaseAt);
+
+    // Level and resonance both: in every 5 ms up to the release.
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        for (int start = 0; start + 220 <= releaseAt; start += 220)
+        {
+            const auto firstLevel = first.getRMSLevel (channel, start, 220);
+            const auto secondLevel = second.getRMSLevel (channel, start, 220);
+            ASSERT_GT (secondLevel, 0.01f);
+            EXPECT_NEAR (juce::Decibels::gainToDecibels (firstLevel / secondLevel), 0.0f, 0.5f) << channel << " at " << start;
+        }
+    }
+}
+
+TEST (BriskoVoiceTest, EveryNoteStartsItsLfosFromTheSoundsPhaseSettings)
+{
+    VoiceRig rig ([] (EngineTest::Rig& r) { r.slotParameters[0]->setPlainValue (36, 0.25, false); });   // LFO 1 phase
+    auto& voice = rig.voice (0);
+    const auto startPhase = [&voice] { return voice.getModulators().getLfo (0).getPhase(); };
+
+    // The voice's very first note, before any block has copied the sound's settings.
+    rig.synth.noteOn (1, centreNote, 0.8f);
+    EXPECT_DOUBLE_EQ (startPhase(), 0.25);
+    voice.finishNote();
+
+    // Changed while no note plays: the next note starts from the new phase.
+    rig.set (36, 0.5);
+    rig.drainQueues();
+    rig.synth.noteOn (1, centreNote, 0.8f);
+    EXPECT_DOUBLE_EQ (startPhase(), 0.5);
+    voice.finishNote();
+
+    // Random phase: every note somewhere else, none at the start phase.
+    rig.set (39, 1.0);
+    rig.drainQueues();
+    std::vector<double> phases;
+
+    for (int note = 0; note < 3; ++note)
+    {
+        rig.synth.noteOn (1, centreNote, 0.8f);
+        phases.push_back (startPhase());
+        voice.finishNote();
+    }
+
+    EXPECT_NE (phases[0], 0.5);
+    EXPECT_NE (phases[0], phases[1]);
+    EXPECT_NE (phases[1], phases[2]);
+}

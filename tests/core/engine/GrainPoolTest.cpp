@@ -3,8 +3,11 @@
 #include "engine/GrainPool.h"
 #include "parameters/SoundParameterDefaults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -334,6 +337,61 @@ TEST (Grain, FitToSample)
     grain.fitToSample (n);
     EXPECT_EQ (grain.getTotalLength(), 300u);
 }
+
+struct ShapeCase
+{
+    const char* name;
+    int numSamples;
+    double position, reverse;
+    double attack, sustain, release;    // seconds
+};
+
+void PrintTo (const ShapeCase& c, std::ostream* os)        { *os << c.name; }
+
+class GrainShape : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P (GrainShape, AGrainThatDoesNotFitIsShortenedByOneFactor)
+{
+    const auto& c = GetParam();
+    auto parameters = soundParameters();
+    parameters[0].value = c.position;
+    parameters[4].value = c.reverse;
+    parameters[15].value = c.attack;
+    parameters[17].value = c.sustain;
+    parameters[16].value = c.release;
+
+    GrainPool pool;
+    auto* grain = pool.spawnGrain (c.numSamples, rate, 1.0, parameters);
+    ASSERT_NE (grain, nullptr);
+
+    const double total = grain->getTotalLength();
+    const double askedTotal = (c.attack + c.sustain + c.release) * rate;
+    ASSERT_LT (total, askedTotal);
+
+    // Each stage keeps its share of the grain, to 1 % or a sample of rounding.
+    const std::pair<juce::uint32, double> stages[] = { { grain->attackLength, c.attack },
+                                                       { grain->sustainLength, c.sustain },
+                                                       { grain->releaseLength, c.release } };
+
+    for (const auto& [length, seconds] : stages)
+    {
+        const auto expected = total * seconds * rate / askedTotal;
+        EXPECT_NEAR ((double) length, expected, std::max (0.01 * expected, 1.5)) << seconds;
+    }
+
+    // And the grain still ends inside the sample.
+    const auto end = grain->position + total * grain->increment;
+    EXPECT_GE (end, 0.0);
+    EXPECT_LE (end, c.numSamples - 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P (GrainPool, GrainShape, ::testing::Values (
+    // 7.2 s asked of the second half of a 1 s sample: the release becomes 14 ms, not 45 ms.
+    ShapeCase { "longGrainOnAShortSample", 44100, 0.5, 0.0, 3.0, 4.0, 0.2 },
+    ShapeCase { "longerThanTheWholeSample", 4410, 0.0, 0.0, 2.0, 3.0, 0.5 },
+    ShapeCase { "forwardsNearTheEnd", 441000, 0.95, 0.0, 0.5, 1.0, 0.047 },
+    ShapeCase { "backwardsNearTheStart", 44100, 0.1, 100.0, 0.05, 0.2, 0.047 }),
+    [] (const auto& info) { return std::string (info.param.name); });
 
 TEST (Grain, EnvelopeRisesHoldsAndFalls)
 {

@@ -268,3 +268,23 @@ TEST_F (RenderAllocationTest, AFloodOfToggledNotesAllocatesNothing)
     EXPECT_EQ (numAllocations, 0);
     EXPECT_TRUE (EngineTest::isFiniteBuffer (audio));
 }
+
+TEST_F (RenderAllocationTest, StolenVoicesFadeOutWithoutAllocating)
+{
+    // Two voices for two slots: every note takes both, so each new note steals.
+    processor.setNumVoices (2);
+
+    for (int i = 0; i < 20; ++i)
+        renderBlock (24 + i % 12);
+
+    int numAllocated = 0;
+
+    for (int i = 0; i < 50; ++i)
+    {
+        renderBlock (24 + i % 12, -1, true);
+        numAllocated += numAllocations;
+    }
+
+    EXPECT_EQ (numAllocated, 0);
+    EXPECT_TRUE (EngineTest::isFiniteBuffer (audio));
+}

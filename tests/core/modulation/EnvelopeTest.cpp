@@ -2,7 +2,9 @@
 
 #include "modulation/Envelope.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace
 {
@@ -142,9 +144,8 @@ TEST_F (EnvelopeTest, SampleRateChangeKeepsTheTimes)
         EXPECT_EQ (e.getSampleRate(), 48000.0f);
     }
 
-    // Single-precision coefficients hold a segment this long to a fraction of a percent.
     e.noteOn (1.0f);
-    EXPECT_NEAR (stepsInStage (e), 4800, 10);
+    EXPECT_NEAR (stepsInStage (e), 4800, 1);
 }
 
 TEST_F (EnvelopeTest, NotANumberChangesNothing)
@@ -227,3 +228,70 @@ TEST_F (EnvelopeTest, StopSilencesAtOnce)
     EXPECT_EQ (envelope.getOutput(), 0.0f);
     EXPECT_EQ (envelope.step(), 0.0f);
 }
+
+//==============================================================================
+struct SegmentTimeCase
+{
+    double sampleRate;
+    int samplesPerStep;     // 1: the voice envelope; 64: Env 1 and Env 2
+    bool rateFirst;         // the rate set before the times, or the times at 44.1 kHz first
+};
+
+void PrintTo (const SegmentTimeCase& c, std::ostream* os)
+{
+    *os << c.sampleRate << " Hz, " << c.samplesPerStep << " samples a step" << (c.rateFirst ? "" : ", rate changed later");
+}
+
+class EnvelopeSegmentTimes : public ::testing::TestWithParam<SegmentTimeCase> {};
+
+TEST_P (EnvelopeSegmentTimes, HoldWithinOnePercentOrOneStep)
+{
+    const auto& c = GetParam();
+    const double stepsPerSecond = c.sampleRate / c.samplesPerStep;
+
+    for (double seconds : { 0.001, 0.01, 0.05, 0.2, 0.6, 1.0, 2.5, 5.0, 7.3, 10.0 })
+    {
+        SCOPED_TRACE (seconds);
+        const double fullSteps = seconds * stepsPerSecond;
+
+        struct Segment { const char* name; double sustain; double fraction; };
+
+        // From 1 the decay to sustain s takes ln ((3 - s) / 2) / ln (1.5) of its time.
+        for (const auto& segment : { Segment { "attack", 0.5, 1.0 },
+                                     Segment { "decay to 0", 0.0, 1.0 },
+                                     Segment { "decay to 0.5", 0.5, std::log (1.25) / std::log (1.5) },
+                                     Segment { "release", 0.5, 1.0 } })
+        {
+            SCOPED_TRACE (segment.name);
+            const juce::String name (segment.name);
+            Envelope e;
+
+            if (c.rateFirst)
+                e.setSampleRate (stepsPerSecond);
+
+            e.setAttackTime (name == "attack" ? seconds : 0.0);
+            e.setDecayTime (seconds);
+            e.setReleaseTime (seconds);
+            e.setSustainLevel (segment.sustain);
+
+            if (! c.rateFirst)
+                e.setSampleRate (stepsPerSecond);
+
+            e.noteOn (1.0f);
+
+            if (name != "attack")
+                e.step();                       // an attack of 0 reaches 1 in one step
+
+            if (name == "release")
+                e.release();
+
+            const auto expected = fullSteps * segment.fraction;
+            EXPECT_NEAR (stepsInStage (e, 2000000), expected, std::max (0.01 * expected, 1.0));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Envelope, EnvelopeSegmentTimes, ::testing::Values (
+    SegmentTimeCase { 44100.0, 1, true },  SegmentTimeCase { 48000.0, 1, true },  SegmentTimeCase { 96000.0, 1, true },
+    SegmentTimeCase { 44100.0, 64, true }, SegmentTimeCase { 48000.0, 64, true }, SegmentTimeCase { 96000.0, 64, true },
+    SegmentTimeCase { 48000.0, 1, false }, SegmentTimeCase { 96000.0, 1, false }, SegmentTimeCase { 96000.0, 64, false }));
