@@ -301,8 +301,7 @@ void HostInterface::getStateInformation (juce::MemoryBlock& destData)
 
 void HostInterface::setStateInformation (const void* data, int sizeInBytes)
 {
-    // The load empties the preset path when it starts.
-    presetManager.loadFromMemory (data, sizeInBytes);
+    presetManager.restoreState (data, sizeInBytes);
 }
 
 //==============================================================================

@@ -1,5 +1,6 @@
 #include "parameters/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <locale>
@@ -102,6 +103,17 @@ double parseDouble (const juce::String& text)
         digits = digits.trimCharactersAtStart ("0");
         safe << (digits.length() > maxExponentDigits ? juce::String::repeatedString ("9", maxExponentDigits) : digits);
     }
+
+    // The framework reads 18 significant digits of a number (a position stored with 20 would
+    // come back a unit in the last place off) and loses the sign of a zero: the number at the
+    // start of the text is read exactly here, and the framework only answers what that cannot
+    // (no number at all, or one beyond the range of a double).
+    const auto utf8 = safe.trimStart().toStdString();
+    const auto* begin = utf8.data() + (utf8.rfind ('+', 0) == 0 ? 1 : 0);
+    double value = 0.0;
+
+    if (std::from_chars (begin, utf8.data() + utf8.size(), value).ec == std::errc())
+        return value;
 
     return safe.getDoubleValue();
 }

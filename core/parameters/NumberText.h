@@ -17,9 +17,10 @@ juce::String formatFixedDecimals (double value, int decimals);
 */
 juce::String formatSignificantDigits (double value, int digits);
 
-/** juce::String::getDoubleValue, except that an exponent with more digits than any double
-    needs reads as the overflow or underflow it means: the framework's own parse would
-    overflow an int on it.
+/** juce::String::getDoubleValue, except that the number is read exactly (every digit counts,
+    the nearest double wins, a negative zero keeps its sign) and an exponent with more digits
+    than any double needs reads as the overflow or underflow it means (the framework's own
+    parse would overflow an int on it).
 */
 double parseDouble (const juce::String& text);
 

@@ -32,8 +32,8 @@ double valueToNormalised (double proportion, double skew)
     if (isLinear (skew))
         return proportion;
 
-    // ln (1 - p (1 - e^skew)) / skew, exact at both ends of the range.
-    return std::log1p (proportion * std::expm1 (skew)) / skew;
+    const auto c = 1.0 / (1.0 - std::exp (skew));
+    return std::log ((c - proportion) / c) / skew;
 }
 
 //==============================================================================
@@ -60,6 +60,7 @@ void Parameter::init (const juce::String& newName, const juce::String& unitLabel
     quantaNames.clear();
     decimals = 1;
     quantizedLabel.clear();
+    positionValue = std::numeric_limits<double>::quiet_NaN();
 }
 
 double Parameter::clampToRange (double x) const noexcept
@@ -159,9 +160,19 @@ double Parameter::proportionOf (double x) const noexcept
     return range != 0.0 ? (x - minimum) / range : 0.0;
 }
 
+double Parameter::positionOf (double x) const
+{
+    return x == positionValue ? position : valueToNormalised (proportionOf (x), skew);
+}
+
 double Parameter::getNormalisedValue() const
 {
-    return valueToNormalised (getProportion(), skew);
+    return positionOf (clampToRange (getSnappedValue()));
+}
+
+double Parameter::getValuePosition() const
+{
+    return positionOf (value);
 }
 
 double Parameter::getProportion() const
@@ -175,10 +186,17 @@ double Parameter::getNormalisedOffset (double amount) const
     return std::isfinite (offset) ? offset : -1.0;
 }
 
-void Parameter::setFromNormalised (double position)
+void Parameter::setFromNormalised (double newPosition)
 {
-    if (std::isfinite (position))
-        setValue (normalisedToValue (position));
+    if (std::isfinite (newPosition))
+        setFromClampedPosition (juce::jlimit (0.0, 1.0, newPosition));
+}
+
+void Parameter::setFromClampedPosition (double newPosition)
+{
+    value = clampToRange (normalisedToValue (newPosition));
+    position = newPosition;
+    positionValue = value;
 }
 
 //==============================================================================
@@ -234,13 +252,7 @@ void Parameter::writeToXml (juce::XmlElement& element) const
 {
     const auto key = getXmlKey();
 
-    // A snapped value far outside a skewed range has no position; the stored one always has.
-    auto position = getNormalisedValue();
-
-    if (! std::isfinite (position))
-        position = valueToNormalised (proportionOf (value), skew);
-
-    element.setAttribute (key, formatSignificantDigits (position, xmlDigits));
+    element.setAttribute (key, formatSignificantDigits (getNormalisedValue(), xmlDigits));
     element.setAttribute (key + "_quantized", quantized ? 1 : 0);
 
     if (! quanta.empty())
@@ -265,36 +277,52 @@ void Parameter::writeToXml (juce::XmlElement& element) const
 void Parameter::readFromXml (const juce::XmlElement& element)
 {
     const auto key = getXmlKey();
+    const auto storedPosition = readDoubleAttribute (element, key, std::numeric_limits<double>::quiet_NaN());
 
-    if (element.hasAttribute (key))
-    {
-        const auto position = readDoubleAttribute (element, key, 0.0);
-        value = clampToRange (std::isfinite (position) ? normalisedToValue (position) : defaultValue);
-    }
-    else
-    {
+    // An infinite position is the end of the range it points to.
+    if (std::isnan (storedPosition))
         value = clampToRange (defaultValue);
-    }
+    else
+        setFromClampedPosition (juce::jlimit (0.0, 1.0, storedPosition));
 
     quantized = element.getBoolAttribute (key + "_quantized", quantized);
 
-    // The stored order is kept; a quantum that is not finite cannot be snapped to and is left out.
-    quanta.clear();
+    std::vector<std::pair<double, size_t>> stored;     // quantum, stored index
 
     if (auto* child = findChildIgnoringCase (element, key + "_quanta"))
-    {
-        for (int i = 0; i < child->getNumAttributes(); ++i)
-        {
-            const auto quantum = readDoubleAttribute (*child, "q" + juce::String (i), 1.0);
-
-            if (std::isfinite (quantum))
-                quanta.push_back (quantum);
-        }
-    }
+        for (int i = 0; i < juce::jmin (child->getNumAttributes(), maxQuanta); ++i)
+            stored.emplace_back (readDoubleAttribute (*child, "q" + juce::String (i), 1.0), (size_t) i);
 
     quantaNames.clear();
 
     if (auto* child = findChildIgnoringCase (element, key + "_quantaNames"))
-        for (int i = 0; i < child->getNumAttributes(); ++i)
+        for (int i = 0; i < juce::jmin (child->getNumAttributes(), maxQuanta); ++i)
             quantaNames.push_back (child->getStringAttribute ("n" + juce::String (i)));
+
+    // Snapping needs the list in order: a list stored in another order is sorted, each name
+    // moving with its quantum when every quantum has one. A quantum that is not finite cannot
+    // be snapped to and is left out.
+    const auto numStored = stored.size();
+    const bool everyQuantumNamed = quantaNames.size() >= numStored;
+
+    stored.erase (std::remove_if (stored.begin(), stored.end(), [] (const auto& q) { return ! std::isfinite (q.first); }),
+                  stored.end());
+    std::stable_sort (stored.begin(), stored.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
+
+    quanta.clear();
+    std::vector<juce::String> names;
+
+    for (const auto& q : stored)
+    {
+        quanta.push_back (q.first);
+
+        if (everyQuantumNamed)
+            names.push_back (quantaNames[q.second]);
+    }
+
+    if (everyQuantumNamed)
+    {
+        names.insert (names.end(), quantaNames.begin() + (std::ptrdiff_t) numStored, quantaNames.end());
+        quantaNames = std::move (names);
+    }
 }

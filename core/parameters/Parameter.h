@@ -2,12 +2,14 @@
 
 #include <juce_core/juce_core.h>
 
+#include <limits>
 #include <vector>
 
 /** The knob position (0-1) of a proportion p of a parameter's range for a given skew:
-    p itself when |skew| < 0.001, else ln (1 - p (1 - e^skew)) / skew. p is not clamped, so a
-    value outside the range gives a position outside 0-1 (or NaN where the logarithm has no
-    real value).
+    p itself when |skew| < 0.001, else ln ((c - p) / c) / skew with c = 1 / (1 - e^skew),
+    computed in that form so that stored positions match the instrument's documents to the
+    last digit (the minimum of a negative skew is -0). p is not clamped, so a value outside
+    the range gives a position outside 0-1 (or NaN where the logarithm has no real value).
 */
 double valueToNormalised (double proportion, double skew);
 
@@ -17,6 +19,10 @@ double valueToNormalised (double proportion, double skew);
     Three scales are kept apart: the plain value (engine and texts), the proportion of the range
     (linear) and the normalised position (hosts and knobs, shaped by the skew). Every setter
     keeps the value inside [minimum, maximum] and ignores a value that is not finite.
+
+    A value set from a knob position (by a host or a document) remembers that position for as
+    long as it is unchanged, and hands it back: a position does not drift through the curve
+    and back, so a state reads back exactly as it was written.
 */
 class Parameter
 {
@@ -64,7 +70,12 @@ public:
     /** (x - minimum) / (maximum - minimum), not clamped; 0 for an empty range. */
     double proportionOf (double x) const noexcept;
 
+    /** The knob position of the snapped value, limited to the range: what a document stores. */
     double getNormalisedValue() const;
+
+    /** The knob position of the stored value, not snapped: what a host sees. */
+    double getValuePosition() const;
+
     double getProportion() const;
 
     /** How far the knob moves when the snapped value's proportion grows by amount; -1 when
@@ -72,6 +83,9 @@ public:
     */
     double getNormalisedOffset (double amount) const;
 
+    /** The value at the knob position (clamped to 0-1), clamped to the range; a position that
+        is not finite is no change.
+    */
     void setFromNormalised (double position);
 
     /** The quantum's name when quantised and named, else the number with `decimals` digits
@@ -91,8 +105,9 @@ public:
 
     void writeToXml (juce::XmlElement& element) const;
 
-    /** Reads the value, the quantised flag, the quanta and their names. A missing or
-        non-finite position gives the default value; text that is no number gives the minimum.
+    /** Reads the value, the quantised flag, the quanta (sorted, with their names, cut to
+        maxQuanta) and their names. A missing position or NaN gives the default value, +inf and
+        -inf the maximum and the minimum; text that is no number gives the minimum.
     */
     void readFromXml (const juce::XmlElement& element);
 
@@ -111,6 +126,15 @@ public:
     std::vector<double> quanta;
     std::vector<juce::String> quantaNames;
 
+    /** The longest quanta list a document can give a parameter; the rest is dropped. */
+    static constexpr int maxQuanta = 256;
+
 private:
     double clampToRange (double x) const noexcept;
+    double positionOf (double x) const;
+    void setFromClampedPosition (double position);
+
+    // The knob position the value was last set from, valid while value == positionValue.
+    double position = 0.0;
+    double positionValue = std::numeric_limits<double>::quiet_NaN();
 };

@@ -349,7 +349,7 @@ void SlotParameters::postDisplay (int number)
     ParameterDisplay display;
     display.text = record.getValueText();
     display.value = record.getSnappedValue();
-    display.normalised = valueToNormalised (record.proportionOf (record.value), record.skew);
+    display.normalised = record.getValuePosition();
     display.parameter = number;
     display.slot = slot;
     displayQueues->parameterDisplays.push (display);
@@ -392,8 +392,7 @@ double SlotParameters::getNormalisedValue (int number) const
         return 0.0;
 
     const juce::ScopedLock sl (recordLock);
-    const auto& record = parameters[(size_t) number];
-    return valueToNormalised (record.proportionOf (record.value), record.skew);
+    return parameters[(size_t) number].getValuePosition();
 }
 
 double SlotParameters::plainToNormalised (int number, double plainValue) const
@@ -404,7 +403,7 @@ double SlotParameters::plainToNormalised (int number, double plainValue) const
     const juce::ScopedLock sl (recordLock);
     auto record = parameters[(size_t) number];
     record.setValue (plainValue);
-    return valueToNormalised (record.proportionOf (record.value), record.skew);
+    return record.getValuePosition();
 }
 
 Parameter SlotParameters::getParameterCopy (int number) const

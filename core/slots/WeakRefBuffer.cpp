@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 bool WeakRefBuffer::isUsableShape (juce::int64 numChannels, juce::int64 numSamples, double rate) noexcept
 {
@@ -22,19 +23,57 @@ std::unique_ptr<WeakRefBuffer> WeakRefBuffer::create (juce::int64 numChannels, j
     return std::unique_ptr<WeakRefBuffer> (new WeakRefBuffer ((int) numChannels, (int) numSamples, rate));
 }
 
-std::unique_ptr<WeakRefBuffer> WeakRefBuffer::readFrom (juce::AudioFormatReader& reader)
+std::unique_ptr<WeakRefBuffer> WeakRefBuffer::readFrom (juce::AudioFormatReader& reader,
+                                                        const std::function<bool()>& shouldStop)
 {
+    // In pieces, so that a long file can be given up part way.
+    constexpr int pieceSamples = 65536;
+
     auto result = create ((juce::int64) reader.numChannels, reader.lengthInSamples, reader.sampleRate);
 
     if (result == nullptr)
         return {};
 
-    auto& audio = result->audio;
+    const int numChannels = result->getNumChannels();
+    const int numSamples = result->getNumSamples();
+    std::vector<float*> channels ((size_t) numChannels);
 
-    if (! reader.read (&audio, 0, audio.getNumSamples(), 0, true, true))
-        return {};
+    for (int start = 0; start < numSamples; start += pieceSamples)
+    {
+        if (shouldStop != nullptr && shouldStop())
+            return {};
+
+        const int count = juce::jmin (pieceSamples, numSamples - start);
+
+        for (int c = 0; c < numChannels; ++c)
+            channels[(size_t) c] = result->getWritePointer (c) + start;
+
+        if (! reader.read (channels.data(), numChannels, start, count))
+            return {};
+
+        for (int c = 0; c < numChannels; ++c)
+            result->clearNonFiniteSamples (c, start, count);
+    }
 
     return result;
+}
+
+void WeakRefBuffer::copyFrom (int channel, const float* source)
+{
+    if (! juce::isPositiveAndBelow (channel, getNumChannels()))
+        return;
+
+    audio.copyFrom (channel, 0, source, getNumSamples());
+    clearNonFiniteSamples (channel, 0, getNumSamples());
+}
+
+void WeakRefBuffer::clearNonFiniteSamples (int channel, int start, int numSamples) noexcept
+{
+    auto* samples = audio.getWritePointer (channel, start);
+
+    for (int i = 0; i < numSamples; ++i)
+        if (! std::isfinite (samples[i]))
+            samples[i] = 0.0f;
 }
 
 WeakRefBuffer::WeakRefBuffer (int numChannels, int numSamples, double rate)

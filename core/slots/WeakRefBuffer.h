@@ -2,11 +2,16 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <functional>
 #include <memory>
 
 /** One slot's audio held whole in memory as 32-bit float channels, with the rate it was
     recorded at. Sounds and thumbnails hold it through juce::WeakReference, which empties
     when the buffer is deleted.
+
+    Audio comes in through readFrom and copyFrom, which read a sample that is not a finite
+    number (NaN or infinity in a float file or in raw data) as 0: one such sample would
+    otherwise reach every grain that passes it, and the output.
 
     A buffer always has at least one channel, at least one sample and a positive, finite
     sample rate: anything else is refused when it is made, so no reader divides by zero.
@@ -20,10 +25,15 @@ public:
     /** A silent buffer of that shape, or nullptr when the shape is unusable. */
     static std::unique_ptr<WeakRefBuffer> create (juce::int64 numChannels, juce::int64 numSamples, double sampleRate);
 
-    /** The reader's whole audio, or nullptr when the reader reports an unusable shape or
-        fails to read: a caller never receives part of a file.
+    /** The reader's whole audio, or nullptr when the reader reports an unusable shape, fails
+        to read or shouldStop (checked between pieces of the file, may be empty) answers true:
+        a caller never receives part of a file.
     */
-    static std::unique_ptr<WeakRefBuffer> readFrom (juce::AudioFormatReader& reader);
+    static std::unique_ptr<WeakRefBuffer> readFrom (juce::AudioFormatReader& reader,
+                                                    const std::function<bool()>& shouldStop = {});
+
+    /** Fills a channel from getNumSamples() floats. */
+    void copyFrom (int channel, const float* source);
 
     static bool isUsableShape (juce::int64 numChannels, juce::int64 numSamples, double sampleRate) noexcept;
 
@@ -38,6 +48,8 @@ public:
 
 private:
     WeakRefBuffer (int numChannels, int numSamples, double sampleRate);
+
+    void clearNonFiniteSamples (int channel, int start, int numSamples) noexcept;
 
     juce::AudioSampleBuffer audio;
     JUCE_DECLARE_WEAK_REFERENCEABLE (WeakRefBuffer)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -60,33 +62,57 @@ namespace
     }
 
     // Follows the parser's view of the text (comments, CDATA, processing instructions, quoted
-    // attribute values) and answers whether it may be parsed: no '<' inside a tag, no
-    // processing instruction after the root's start, no element deeper than maxDepth
-    // (the parser recurses once per level) and no more than maxNames different tag and
-    // attribute names (each new one is inserted into the framework's sorted string pool, so
-    // many of them take quadratic time). A document type declaration may define entities that
-    // expand into elements, so it is refused as well: the instrument never writes one.
-    bool isSafeToParse (const juce::String& text, int maxDepth, size_t maxNames)
+    // attribute values) and gives the text the parser may be handed: the text itself, or with
+    // the tail of an over-long list left out (an element's attributes past maxAttributes, each
+    // with its value; its child elements past maxChildElements, each with all it holds).
+    // Nothing when it may not be parsed at all: a '<' inside a tag, a processing instruction
+    // after the root's start, an element deeper than maxNestingDepth (the parser recurses once
+    // per level) or more than maxNames different tag and attribute names in what is kept (each
+    // new one is inserted into the framework's sorted string pool, so many of them take
+    // quadratic time). A document type declaration may define entities that expand into
+    // elements, so it is refused as well: the instrument never writes one.
+    std::optional<juce::String> textToParse (const juce::String& text)
     {
+        using namespace BinaryXml;
+
         std::unordered_set<juce::String> names;
+        std::vector<std::pair<const char*, const char*>> cuts;     // byte ranges left out
+        std::vector<int> numChildren (1, 0);                       // of the open element at each depth
+        const auto textEnd = text.getCharPointer().findTerminatingNull();
         auto p = text.getCharPointer();
         int depth = 0;
+        int cutDepth = 0;                                          // > 0: inside a child left out
+        const char* cutStart = nullptr;
         bool seenElement = false;
 
-        auto addName = [&names, maxNames] (juce::String::CharPointerType start, juce::String::CharPointerType end)
+        auto addName = [&] (juce::String::CharPointerType start, juce::String::CharPointerType end)
         {
+            if (cutDepth > 0)
+                return true;
+
             if (start != end)
                 names.insert (juce::String (start, end));
 
             return names.size() <= maxNames;
         };
 
+        // A child left out ends where the element that began it is closed.
+        auto endCutIfClosed = [&] (juce::String::CharPointerType end)
+        {
+            if (cutDepth > 0 && depth < cutDepth)
+            {
+                cuts.emplace_back (cutStart, end.getAddress());
+                cutDepth = 0;
+            }
+        };
+
         for (;;)
         {
+            const auto tagStart = p;
             const auto c = p.getAndAdvance();
 
             if (c == 0)
-                return true;
+                break;
 
             if (c != '<')
                 continue;
@@ -94,6 +120,16 @@ namespace
             if (*p == '/')
             {
                 --depth;
+
+                // The parser reads a closing tag up to its '>'.
+                if (cutDepth > 0 && depth < cutDepth && ! skipPast (p, ">"))
+                    p = textEnd;
+
+                endCutIfClosed (p);
+
+                if (p == textEnd)
+                    break;
+
                 continue;
             }
 
@@ -102,10 +138,10 @@ namespace
                 // After the root's start the parser skips one as blank space, then rolls back
                 // to it to read the text that follows, for ever. Ours only ever start a file.
                 if (seenElement)
-                    return false;
+                    return {};
 
                 if (! skipPast (p, "?>"))
-                    return true;
+                    break;
 
                 continue;
             }
@@ -115,16 +151,16 @@ namespace
                 if (startsWith (p, "!--"))
                 {
                     if (! skipPast (p, "-->"))
-                        return true;
+                        break;
                 }
                 else if (startsWith (p, "![CDATA["))
                 {
                     if (! skipPast (p, "]]>"))
-                        return true;
+                        break;
                 }
                 else
                 {
-                    return false;
+                    return {};
                 }
 
                 continue;
@@ -132,8 +168,22 @@ namespace
 
             seenElement = true;
 
-            if (++depth > maxDepth)
-                return false;
+            if (++depth > maxNestingDepth)
+                return {};
+
+            if (depth >= 1)
+            {
+                if ((int) numChildren.size() <= depth)
+                    numChildren.resize ((size_t) depth + 1);
+
+                numChildren[(size_t) depth] = 0;
+
+                if (cutDepth == 0 && ++numChildren[(size_t) depth - 1] > maxChildElements)
+                {
+                    cutDepth = depth;
+                    cutStart = tagStart.getAddress();
+                }
+            }
 
             // The tag, then its attributes up to the closing '>'.
             p = p.findEndOfWhitespace();
@@ -143,10 +193,11 @@ namespace
                 ++p;
 
             if (! addName (nameStart, p))
-                return false;
+                return {};
 
             juce::juce_wchar quote = 0, previous = 0;
             auto tokenStart = p, tokenEnd = p;
+            int numAttributes = 0;
 
             for (;;)
             {
@@ -154,13 +205,16 @@ namespace
                 const auto t = p.getAndAdvance();
 
                 if (t == 0)
-                    return true;
+                {
+                    p = textEnd;
+                    break;
+                }
 
                 // Not allowed in a tag, quoted or not. The parser, once it has given up on a
                 // tag, reads on from inside it as text, so elements hidden there would nest
                 // unseen here.
                 if (t == '<')
-                    return false;
+                    return {};
 
                 if (quote != 0)
                 {
@@ -176,13 +230,37 @@ namespace
                 }
                 else if (t == '=')
                 {
+                    if (cutDepth == 0 && ++numAttributes > maxAttributes)
+                    {
+                        // Left out from its name to the end of its quoted value.
+                        p = p.findEndOfWhitespace();
+                        const auto valueQuote = *p;
+
+                        if (valueQuote != '"' && valueQuote != '\'')
+                            return {};
+
+                        ++p;
+
+                        while (*p != valueQuote)
+                            if (p.isEmpty() || p.getAndAdvance() == '<')
+                                return {};
+
+                        ++p;
+                        cuts.emplace_back (tokenStart.getAddress(), p.getAddress());
+                        previous = valueQuote;
+                        continue;
+                    }
+
                     if (! addName (tokenStart, tokenEnd))
-                        return false;
+                        return {};
                 }
                 else if (t == '>')
                 {
                     if (previous == '/')
+                    {
                         --depth;
+                        endCutIfClosed (p);
+                    }
 
                     break;
                 }
@@ -196,7 +274,30 @@ namespace
 
                 previous = t;
             }
+
+            if (p == textEnd)
+                break;
         }
+
+        // The text ended inside a child left out: the rest goes with it.
+        if (cutDepth > 0)
+            cuts.emplace_back (cutStart, textEnd.getAddress());
+
+        if (cuts.empty())
+            return text;
+
+        juce::String kept;
+        kept.preallocateBytes (text.getNumBytesAsUTF8());
+        const char* from = text.toRawUTF8();
+
+        for (const auto& cut : cuts)
+        {
+            kept.appendCharPointer (juce::CharPointer_UTF8 (from), juce::CharPointer_UTF8 (cut.first));
+            from = cut.second;
+        }
+
+        kept.appendCharPointer (juce::CharPointer_UTF8 (from), textEnd);
+        return kept;
     }
 }
 
@@ -300,8 +401,9 @@ std::unique_ptr<juce::XmlElement> BinaryXml::parseXmlFile (const juce::File& fil
 
 std::unique_ptr<juce::XmlElement> BinaryXml::parseXml (const juce::String& text)
 {
-    if (text.isEmpty() || ! isSafeToParse (text, maxNestingDepth, maxNames))
+    if (text.isEmpty())
         return {};
 
-    return juce::parseXML (text);
+    const auto kept = textToParse (text);
+    return kept.has_value() ? juce::parseXML (*kept) : nullptr;
 }

@@ -24,6 +24,12 @@ namespace BinaryXml
     */
     constexpr size_t maxNames = 32768;
 
+    /** An element keeps this many attributes and child elements; a longer list loses its tail
+        before the text is parsed. No list of the instrument's is that long.
+    */
+    constexpr int maxAttributes = 4096;
+    constexpr int maxChildElements = 16384;
+
     void copyXmlToBinary (const juce::XmlElement& xml, juce::MemoryBlock& destination);
 
     /** The wrapped document, or nullptr when the magic is wrong, the stated length is zero or
@@ -40,9 +46,11 @@ namespace BinaryXml
     */
     std::unique_ptr<juce::XmlElement> parseXmlFile (const juce::File& file);
 
-    /** juce::parseXML, refusing text that nests elements deeper than maxNestingDepth, holds
-        more than maxNames names, declares a document type, has a '<' inside a tag (which XML
-        does not allow) or a processing instruction after the root's start.
+    /** juce::parseXML of the text less the attributes past maxAttributes and the child
+        elements past maxChildElements of each element. Refuses text that nests elements deeper
+        than maxNestingDepth, keeps more than maxNames names, declares a document type, has a
+        '<' inside a tag (which XML does not allow) or a processing instruction after the
+        root's start.
     */
     std::unique_ptr<juce::XmlElement> parseXml (const juce::String& text);
 }

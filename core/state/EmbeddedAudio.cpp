@@ -18,7 +18,6 @@ namespace
     constexpr int zlibWindowBits = 15;
     constexpr int fileBufferSize = 16384;
     constexpr int inflateChunkSize = 65536;
-    constexpr int readChunkSamples = 65536;
     constexpr double defaultSampleRate = 44100.0;
     constexpr double highestSampleRate = 1.0e7;
     constexpr int xmlDigits = 20;
@@ -137,7 +136,6 @@ namespace
         return result;
     }
 
-    // Reads in pieces so that a long file can be given up part way.
     std::unique_ptr<WeakRefBuffer> readWholeStream (juce::AudioFormatReader& reader, const ExitCheck& shouldExit)
     {
         if (reader.numChannels > (unsigned int) EmbeddedAudio::maxChannels
@@ -149,28 +147,18 @@ namespace
         if (reader.getFormatName() == juce::AiffAudioFormat().getFormatName() && reader.bitsPerSample % 8 != 0)
             return {};
 
-        auto buffer = WeakRefBuffer::create ((juce::int64) reader.numChannels, reader.lengthInSamples, reader.sampleRate);
+        return WeakRefBuffer::readFrom (reader, shouldExit);
+    }
 
-        if (buffer == nullptr)
+    // A reader of the basic formats for a file small enough to embed whole, or nullptr.
+    std::unique_ptr<juce::AudioFormatReader> createFileReader (const juce::File& file)
+    {
+        if (! file.existsAsFile() || file.getSize() > (juce::int64) EmbeddedAudio::maxTotalBytes)
             return {};
 
-        const int numChannels = buffer->getNumChannels();
-        const int numSamples = buffer->getNumSamples();
-        std::vector<float*> channels ((size_t) numChannels);
-
-        for (int start = 0; start < numSamples; start += readChunkSamples)
-        {
-            if (shouldStop (shouldExit))
-                return {};
-
-            for (int c = 0; c < numChannels; ++c)
-                channels[(size_t) c] = buffer->getWritePointer (c) + start;
-
-            if (! reader.read (channels.data(), numChannels, start, juce::jmin (readChunkSamples, numSamples - start)))
-                return {};
-        }
-
-        return buffer;
+        juce::AudioFormatManager formats;
+        formats.registerBasicFormats();
+        return std::unique_ptr<juce::AudioFormatReader> (formats.createReaderFor (file));
     }
 
     // An existing file is kept: the audio goes to a new name beside it.
@@ -223,6 +211,11 @@ namespace
 }
 
 //==============================================================================
+bool isReadableAudioFile (const juce::File& file)
+{
+    return createFileReader (file) != nullptr;
+}
+
 std::unique_ptr<juce::XmlElement> encodeEmbeddedAudio (SampleTable& sampleTable, int slot, bool compress,
                                                        const ExitCheck& shouldExit)
 {
@@ -237,15 +230,7 @@ std::unique_ptr<juce::XmlElement> encodeEmbeddedAudio (SampleTable& sampleTable,
 
     // The file's own bytes when a basic format reads it; otherwise (a preset file that lent
     // the slot its audio, a file that has gone) the buffer itself.
-    std::unique_ptr<juce::AudioFormatReader> reader;
-
-    if (file.existsAsFile() && file.getSize() <= (juce::int64) EmbeddedAudio::maxTotalBytes)
-    {
-        juce::AudioFormatManager formats;
-        formats.registerBasicFormats();
-        reader.reset (formats.createReaderFor (file));
-    }
-
+    const auto reader = createFileReader (file);
     juce::MemoryBlock fileBytes;
 
     if (reader != nullptr && reader->lengthInSamples <= std::numeric_limits<int>::max()
@@ -356,7 +341,7 @@ std::unique_ptr<WeakRefBuffer> decodeEmbeddedAudio (const juce::XmlElement* elem
             return {};
 
         for (int c = 0; c < shape.numChannels; ++c)
-            memcpy (buffer->getWritePointer (c), blocks[(size_t) c].getData(), shape.bytesPerChannel());
+            buffer->copyFrom (c, static_cast<const float*> (blocks[(size_t) c].getData()));
 
         return buffer;
     }

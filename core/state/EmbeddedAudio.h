@@ -35,6 +35,9 @@ namespace EmbeddedAudio
     const char* const rawFormatName = "rawFloat";
 }
 
+/** True when a basic format reads the file as audio (and it is small enough to embed). */
+bool isReadableAudioFile (const juce::File& file);
+
 /** The slot's audio as a new embeddedAudio element, or nullptr when the slot has no audio
     (or shouldExit stopped it). A slot whose path names a file that a basic format reads
     embeds the file's bytes; any other slot embeds its buffer as raw floats.

@@ -9,6 +9,8 @@
 
 namespace
 {
+    constexpr int realDigits = 20;
+
     const juce::uint32 defaultColours[GlobalSettings::numColours] = { 0xff404040, 0xff6d6d6d, 0xffcccccc,
                                                                       0xfffbff50, 0xff5994b1 };
 
@@ -170,7 +172,8 @@ bool GlobalSettings::save() const
         colourElement.setAttribute (juce::String (i), getColour (i).toString());
 
     settings.setAttribute ("maxGrainsDisplayed", getMaxGrainsDisplayed());
-    settings.setAttribute ("grainSize", (double) getGrainSize());
+    // In the state document's number form: 24, not 24.0.
+    settings.setAttribute ("grainSize", formatSignificantDigits ((double) getGrainSize(), realDigits));
     settings.setAttribute ("embedAudioBsk", getEmbedAudioBsk());
     settings.setAttribute ("embedAudioDaw", getEmbedAudioDaw());
     settings.setAttribute ("compressEmbeddedAudio", getCompressEmbeddedAudio());

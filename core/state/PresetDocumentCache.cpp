@@ -58,6 +58,13 @@ std::unique_ptr<juce::XmlElement> PresetDocumentCache::copySlotAudioFor (const j
     return audio != nullptr ? std::make_unique<juce::XmlElement> (*audio) : nullptr;
 }
 
+bool PresetDocumentCache::hasSlotAudio (const juce::File& presetFile, int slot)
+{
+    load (presetFile);
+    const juce::ScopedLock sl (lock);
+    return presetFile == file && findSlotAudio (slot, nullptr) != nullptr;
+}
+
 std::unique_ptr<juce::XmlElement> PresetDocumentCache::copySlotAudio (const juce::File& presetFile, int slot)
 {
     load (presetFile);

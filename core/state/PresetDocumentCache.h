@@ -28,6 +28,9 @@ public:
     std::unique_ptr<juce::XmlElement> copySlotAudioFor (const juce::File& presetFile, int slot,
                                                         const juce::String& fileName);
 
+    /** True when the preset's slot element has embeddedAudio, whatever file it names. */
+    bool hasSlotAudio (const juce::File& presetFile, int slot);
+
     /** A copy of the preset's slot's embeddedAudio element, whatever file it names, or nullptr. */
     std::unique_ptr<juce::XmlElement> copySlotAudio (const juce::File& presetFile, int slot);
 

@@ -1,6 +1,7 @@
 #include "state/PresetManager.h"
 
 #include "host/HostInterface.h"
+#include "host/ProcessingSuspension.h"
 #include "state/PresetThreads.h"
 
 namespace
@@ -31,6 +32,8 @@ PresetManager::~PresetManager()
 //==============================================================================
 void PresetManager::buildStateXml (juce::MemoryBlock& destination, bool embedAudio)
 {
+    // A restore on another thread is finished first: never half a state.
+    const juce::ScopedLock noRestore (restoreLock);
     juce::String path;
 
     {
@@ -42,7 +45,7 @@ void PresetManager::buildStateXml (juce::MemoryBlock& destination, bool embedAud
             return;
         }
 
-        if (loadThread != nullptr && ! loadThread->hasFinished())
+        if (isLoadRunningLocked())
         {
             destination = loadThread->getData();
             return;
@@ -52,6 +55,110 @@ void PresetManager::buildStateXml (juce::MemoryBlock& destination, bool embedAud
     }
 
     stateDocument.buildStateXml (destination, embedAudio, path);
+}
+
+void PresetManager::restoreState (const void* data, int sizeInBytes)
+{
+    const auto document = data != nullptr && sizeInBytes > 0
+                            ? StateDocument::readStateDocument (data, (size_t) sizeInBytes)
+                            : nullptr;
+
+    const juce::ScopedLock oneRestoreAtATime (restoreLock);
+    std::unique_ptr<WaitingLoad> dropped;
+
+    {
+        const juce::ScopedLock sl (lock);
+        const bool stateDocumentWaiting = waitingLoad != nullptr && waitingLoad->document != nullptr;
+
+        // Data that holds no state document never stops a load that does.
+        if (document == nullptr && (isLoadRunningLocked() || stateDocumentWaiting))
+            return;
+
+        isRestoring = true;
+        dropped = std::move (waitingLoad);
+    }
+
+    // A save keeps the state it was asked for: it ends before the state changes.
+    waitForSaveToEnd();
+
+    std::unique_ptr<PresetLoadThread> replaced;
+
+    {
+        const juce::ScopedLock sl (lock);
+        presetPath.clear();
+        replaced = std::move (loadThread);
+    }
+
+    {
+        const ProcessingSuspension suspension (processor);
+
+        // A running load is stopped; whatever it applied is overwritten here.
+        replaced.reset();
+        applyLoad (document.get(), {});
+    }
+
+    // "Loading" and the like are over; no timer collects this load.
+    if (processor.getActiveEditor() != nullptr)
+        processor.setStatusMessage ({}, statusRed);
+
+    const juce::ScopedLock sl (lock);
+    isRestoring = false;
+
+    // A worker load asked for meanwhile is newer than the host's state.
+    if (waitingLoad != nullptr && saveThread == nullptr)
+        startLoadLocked (std::move (waitingLoad));
+}
+
+bool PresetManager::applyLoad (const juce::XmlElement* document, const ExitCheck& shouldExit)
+{
+    processor.synth.allNotesOff (0, false);
+    bool hadAudio = false;
+
+    if (document != nullptr)
+    {
+        const auto result = stateDocument.applyStateXml (*document, shouldExit);
+
+        if (! result.completed)
+            return false;
+
+        processor.refreshSlots (0, processor.getNumSlots() - 1);
+
+        // Still suspended: nothing can be reading the buffers the new state replaced.
+        processor.sampleTable.releaseDroppedBuffers();
+        cache.clear();
+        hadAudio = result.hadEmbeddedAudio;
+    }
+
+    hadEmbeddedAudio = hadAudio;
+
+    if (processor.getSampleRate() > 0.0)
+        processor.toggleMode.resetKeyboard();
+
+    // The host's parameter views and automation read the new values.
+    if (document != nullptr)
+        processor.updateHostDisplay (juce::AudioProcessorListener::ChangeDetails().withParameterInfoChanged (true));
+
+    return true;
+}
+
+void PresetManager::waitForSaveToEnd()
+{
+    for (;;)
+    {
+        {
+            const juce::ScopedLock sl (lock);
+
+            if (saveThread == nullptr || saveThread->hasFinished())
+                return;
+        }
+
+        workerEndedEvent.wait (-1);
+    }
+}
+
+bool PresetManager::isLoadRunningLocked() const
+{
+    return loadThread != nullptr && ! loadThread->hasFinished();
 }
 
 void PresetManager::loadFromMemory (const void* data, int sizeInBytes, const juce::String& newPresetPath)
@@ -70,14 +177,13 @@ void PresetManager::loadFromMemory (const void* data, int sizeInBytes, const juc
 
     if (load->document == nullptr)
     {
-        const bool loadRunning = loadThread != nullptr && ! loadThread->hasFinished();
         const bool stateDocumentWaiting = waitingLoad != nullptr && waitingLoad->document != nullptr;
 
-        if (loadRunning || stateDocumentWaiting)
+        if (isLoadRunningLocked() || isRestoring || stateDocumentWaiting)
             return;
     }
 
-    if (saveThread != nullptr)
+    if (saveThread != nullptr || isRestoring)
     {
         dropped = std::exchange (waitingLoad, std::move (load));
         return;
@@ -112,7 +218,7 @@ void PresetManager::saveToFile (const juce::File& file)
     const bool embedAudio = processor.globalSettings.getEmbedAudioBsk();
     const juce::ScopedLock sl (lock);
 
-    if (loadThread != nullptr || waitingLoad != nullptr)
+    if (loadThread != nullptr || waitingLoad != nullptr || isRestoring)
         return;
 
     saveThread = std::make_unique<PresetSaveThread> (*this, file, embedAudio, std::move (saveThread));
@@ -152,13 +258,13 @@ void PresetManager::clearPresetPath()
 bool PresetManager::isLoading() const
 {
     const juce::ScopedLock sl (lock);
-    return waitingLoad != nullptr || (loadThread != nullptr && ! loadThread->hasFinished());
+    return waitingLoad != nullptr || isLoadRunningLocked() || isRestoring;
 }
 
 bool PresetManager::isBusy() const
 {
     const juce::ScopedLock sl (lock);
-    return waitingLoad != nullptr || loadThread != nullptr || saveThread != nullptr;
+    return waitingLoad != nullptr || loadThread != nullptr || saveThread != nullptr || isRestoring;
 }
 
 void PresetManager::stopThreads()
@@ -212,10 +318,11 @@ void PresetManager::timerCallback()
             finishedLoad = std::move (loadThread);
         }
 
-        if (waitingLoad != nullptr)
-            startLoadLocked (std::move (waitingLoad));
-        else
+        // A host restore that runs starts the waiting load when it ends.
+        if (waitingLoad == nullptr)
             stopTimer();
+        else if (! isRestoring)
+            startLoadLocked (std::move (waitingLoad));
     }
 
     if (! keepStatus)

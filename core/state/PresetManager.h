@@ -14,26 +14,33 @@ class PresetLoadThread;
 class PresetSaveThread;
 
 /** Loads and saves the instrument's state document: synchronously for the host's state
-    requests, on worker threads ("loadThread", "saveThread") for preset files and for state
-    restored by the host. A 100 ms timer on the message thread collects finished workers and
-    starts a load that had to wait for a save.
+    requests (a host's restore is done when it returns), on worker threads ("loadThread",
+    "saveThread") for the loads and saves the editor asks for. A 100 ms timer on the message
+    thread collects finished workers and starts a load that had to wait.
 
-    The rules the workers keep:
-    - At most one worker applies or captures state at a time. A new load replaces a running
-      one (the new worker stops the old one before it starts), unless its data holds no state
-      document: then the running load completes and the new data is dropped. A load asked for
-      while a save runs waits (one waiting load, the newest) and starts when the save is over;
-      a save asked for while a load runs or waits is refused.
+    The rules:
+    - At most one load or save applies or captures state at a time. A new load replaces a
+      running one (the new one stops the old one before it starts), unless its data holds no
+      state document: then the running load completes and the new data is dropped. A worker
+      load asked for while a save or a host restore runs waits (one waiting load, the newest)
+      and starts when that is over; a save asked for while a load runs or waits is refused.
+    - A host restore waits for a running save to end (the save keeps the state it was asked
+      for), stops a running load and drops a waiting one (the host's state is the newest),
+      and applies the state on the calling thread with the loads' own code. Host restores
+      follow one another; a host save waits for a restore that runs on another thread.
     - The preset path changes only when a load starts or a save has been written.
-    - Workers are asked to stop, never killed; they never wait for the message thread (status
-      texts are posted, see postStatus).
+    - Workers are asked to stop, never killed; nothing here waits for the message thread
+      (status texts are posted, see postStatus).
     - A load keeps processing suspended from its start to its end, on every path.
+    - A load that applied a state tells the host that the parameters changed.
 
-    The preset path and the worker pointers are guarded by one lock of this manager's own,
-    the cached preset document by the cache's own lock; the audio thread takes neither.
+    The preset path, the worker pointers and the restoring flag are guarded by one lock of
+    this manager's own, the cached preset document by the cache's own lock; the audio thread
+    takes neither.
 
     The had-embedded-audio flag is set by loads (whether any slot carried embedded audio) and
-    by preset-file saves that were written; slot writers (host state, clipboard) leave it.
+    by preset-file saves that were written (their embed setting); slot writers (host state,
+    clipboard) leave it.
 */
 class PresetManager : public juce::Timer,
                       private juce::AsyncUpdater
@@ -43,13 +50,19 @@ public:
     ~PresetManager() override;
 
     //==============================================================================
-    /** The host save, on the calling thread. While a load waits or runs, the destination
-        receives exactly the data being loaded, so a state set and read back is unchanged.
+    /** The host save, on the calling thread. While a worker load waits or runs, the
+        destination receives exactly the data being loaded.
     */
     void buildStateXml (juce::MemoryBlock& destination, bool embedAudio);
 
-    /** Starts a load of the data and returns at once; the data is copied. When the load
-        starts, the preset path becomes newPresetPath (empty for host state).
+    /** The host's restore: the state is applied (or, for data that holds none, the notes and
+        the keyboard reset) before this returns, on the calling thread. The preset path
+        becomes empty.
+    */
+    void restoreState (const void* data, int sizeInBytes);
+
+    /** Starts a load of the data on the load thread and returns at once; the data is copied.
+        When the load starts, the preset path becomes newPresetPath.
     */
     void loadFromMemory (const void* data, int sizeInBytes, const juce::String& newPresetPath = {});
 
@@ -76,7 +89,9 @@ public:
     /** True while a load waits or runs. */
     bool isLoading() const;
 
-    /** True while any worker exists (running or not yet collected) or a load waits. */
+    /** True while any worker exists (running or not yet collected), a load waits or a host
+        restore runs: false means every load and save asked for is done.
+    */
     bool isBusy() const;
 
     /** Asks both workers to stop and waits for them; a waiting load is dropped. The
@@ -110,8 +125,17 @@ private:
 
     void handleAsyncUpdate() override;
     void startLoadLocked (std::unique_ptr<WaitingLoad> load);
-    void setHadEmbeddedAudio (bool hadAudio) noexcept    { hadEmbeddedAudio = hadAudio; }
+    bool isLoadRunningLocked() const;
+    void waitForSaveToEnd();
+    void workerEnded()                                   { workerEndedEvent.signal(); }
     void saveWritten (const juce::String& path, bool hadAudio);
+
+    /** The work of every load, with processing suspended by the caller: stops the notes;
+        applies the document (nullptr: the data held none), refreshes the slots, releases the
+        replaced audio; sets the had-embedded-audio flag, resets the keyboard and tells the
+        host. False when shouldExit stopped it part way.
+    */
+    bool applyLoad (const juce::XmlElement* document, const ExitCheck& shouldExit);
 
     juce::String presetPath;
     std::atomic<bool> hadEmbeddedAudio { false };
@@ -126,7 +150,11 @@ private:
     juce::Colour postedStatusColour;
     bool hasPostedStatus = false;
 
+    bool isRestoring = false;
+    juce::WaitableEvent workerEndedEvent;
+
     mutable juce::CriticalSection lock;
+    juce::CriticalSection restoreLock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)
 };

@@ -14,11 +14,10 @@ PresetLoadThread::PresetLoadThread (PresetManager& owner, juce::MemoryBlock byte
                                     std::unique_ptr<PresetLoadThread> replacedLoad)
     : juce::Thread ("loadThread"),
       manager (owner),
-      processor (owner.getProcessor()),
       data (std::move (bytes)),
       document (std::move (stateDocument)),
       previous (std::move (replacedLoad)),
-      suspension (processor)
+      suspension (owner.getProcessor())
 {
     if (! startThread())
         finished = true;
@@ -36,36 +35,11 @@ void PresetLoadThread::run()
     // load's suspension and is overwritten below.
     previous.reset();
 
-    processor.synth.allNotesOff (0, false);
-
-    bool hadEmbeddedAudio = false;
-
-    if (document == nullptr || applyDocument (hadEmbeddedAudio))
-    {
-        manager.setHadEmbeddedAudio (hadEmbeddedAudio);
-
-        if (processor.getSampleRate() > 0.0)
-            processor.toggleMode.resetKeyboard();
-    }
+    manager.applyLoad (document.get(), [this] { return threadShouldExit(); });
 
     suspension.release();
     finished = true;
-}
-
-bool PresetLoadThread::applyDocument (bool& hadEmbeddedAudio)
-{
-    const auto result = manager.getStateDocument().applyStateXml (*document, [this] { return threadShouldExit(); });
-
-    if (! result.completed)
-        return false;
-
-    processor.refreshSlots (0, processor.getNumSlots() - 1);
-
-    // Still suspended: nothing can be reading the buffers the new state replaced.
-    processor.sampleTable.releaseDroppedBuffers();
-    manager.cache.clear();
-    hadEmbeddedAudio = result.hadEmbeddedAudio;
-    return true;
+    manager.workerEnded();
 }
 
 //==============================================================================
@@ -93,6 +67,7 @@ void PresetSaveThread::run()
     previous.reset();
     save();
     finished = true;
+    manager.workerEnded();
 }
 
 void PresetSaveThread::save()
@@ -116,17 +91,12 @@ void PresetSaveThread::save()
             return;
     }
 
-    bool hadAudio = false;
-
     for (int slot = 0; slot < numSlots; ++slot)
     {
         auto* element = slotElements[slot];
 
         if (auto audio = document.writeEmbeddedAudioXml (slot, *element, embedAudio, currentPresetPath, shouldExit))
-        {
             element->addChildElement (audio.release());
-            hadAudio = true;
-        }
 
         if (threadShouldExit())
             return;
@@ -155,6 +125,6 @@ void PresetSaveThread::save()
         return;
     }
 
-    manager.saveWritten (path, hadAudio);
+    manager.saveWritten (path, embedAudio);
     processor.sendChangeMessage();
 }

@@ -36,10 +36,7 @@ public:
     void run() override;
 
 private:
-    bool applyDocument (bool& hadEmbeddedAudio);
-
     PresetManager& manager;
-    HostInterface& processor;
     const juce::MemoryBlock data;
     std::unique_ptr<juce::XmlElement> document;
     std::unique_ptr<PresetLoadThread> previous;

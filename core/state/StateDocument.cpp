@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <unordered_set>
 
 namespace
@@ -18,15 +19,6 @@ namespace
     // Far more than the editor can make (one route per source and target); a document with
     // more is not read further, so rebuilding the sorted list stays quick.
     constexpr int maxRoutesPerSlot = 12580;
-
-    // Attributes are found by walking a list, so reading n of them one by one takes n^2 / 2
-    // steps. No element of ours holds more than these; longer quanta lists are cut, and the
-    // parameters of a slot element with more attributes are not read at all.
-    constexpr int maxQuantaPerParameter = 256;
-    constexpr int maxSlotAttributes = 4096;
-
-    constexpr int minSemitonesTune = -12, maxSemitonesTune = 12;
-    constexpr int minCentsTune = -50, maxCentsTune = 50;
 
     const juce::Colour statusRed { 0xffff0000 };
     const juce::Colour statusBlue { 0xff0000ff };
@@ -42,16 +34,22 @@ namespace
         return value >= lowest && value <= highest ? value : defaultValue;
     }
 
+    // A count outside its range is limited to it; one that is absent or holds no number at
+    // all is the default.
+    int readCount (const juce::XmlElement& element, const char* name, int lowest, int highest, int defaultValue)
+    {
+        if (! element.getStringAttribute (name).containsAnyOf ("0123456789"))
+            return defaultValue;
+
+        return juce::jlimit (lowest, highest, readIntAttribute (element, name, defaultValue));
+    }
+
     // Only what the parameters read: their own attributes and quanta children (lists cut to
-    // maxQuantaPerParameter), so the 255 lookups that follow stay short however many other
-    // children the stored element carries. nullptr for an element no document of ours holds.
+    // the length a parameter keeps), so the 255 lookups that follow (each walks a list of
+    // attributes) stay short however many other items the stored element carries.
     std::unique_ptr<juce::XmlElement> copyParameterItems (const juce::XmlElement& element, const SlotParameters& parameters)
     {
         const int numAttributes = element.getNumAttributes();
-
-        if (numAttributes > maxSlotAttributes)
-            return {};
-
         std::unordered_set<juce::String> attributeNames, childTags;
 
         for (int p = 0; p < SlotParameters::numParameters; ++p)
@@ -80,7 +78,7 @@ namespace
                 continue;
 
             auto* list = copy->createNewChildElement (child->getTagName());
-            const int numQuanta = juce::jmin (child->getNumAttributes(), maxQuantaPerParameter);
+            const int numQuanta = juce::jmin (child->getNumAttributes(), Parameter::maxQuanta);
 
             for (int i = 0; i < numQuanta; ++i)
                 list->setAttribute (child->getAttributeName (i), child->getAttributeValue (i));
@@ -292,11 +290,33 @@ void StateDocument::writeFileAttribute (int slot, juce::XmlElement& element, con
         return;
     }
 
-    // The file has gone, but the current preset carries its audio: point at the preset.
+    // The file has gone (or the audio never had one), but the current preset carries the
+    // slot's audio: point at the preset.
     const auto preset = resolveStoredPath (presetPath);
 
     if (preset.exists() && cache.hasSlotAudioFor (preset, slot, resolveStoredPath (path).getFileName()))
+    {
         element.setAttribute ("file", presetPath);
+        return;
+    }
+
+    // A missing file is named all the same (a drive not mounted today): the reference is
+    // kept, and the audio travels in the document.
+    if (path.isNotEmpty())
+        element.setAttribute ("file", path);
+}
+
+bool StateDocument::canReadAudioFrom (int slot, const juce::String& storedPath)
+{
+    const auto file = resolveStoredPath (storedPath);
+
+    if (file == juce::File())
+        return false;
+
+    if (file.hasFileExtension ("BSK;bsk"))
+        return cache.hasSlotAudio (file, slot);
+
+    return isReadableAudioFile (file);
 }
 
 std::unique_ptr<juce::XmlElement> StateDocument::writeEmbeddedAudioXml (int slot, juce::XmlElement& element,
@@ -310,7 +330,10 @@ std::unique_ptr<juce::XmlElement> StateDocument::writeEmbeddedAudioXml (int slot
 
     writeFileAttribute (slot, element, presetPath);
 
-    if (! embedAudio)
+    // Audio that the document's file reference cannot give back is embedded whatever the
+    // setting, so that no save loses a slot's sound.
+    if (! embedAudio && (canReadAudioFrom (slot, element.getStringAttribute ("file"))
+                          || processor.sampleTable.getBuffer (slot) == nullptr))
         return {};
 
     showStatus ("Embedding audio " + juce::String (slot + 1) + "...");
@@ -396,9 +419,9 @@ StateDocument::LoadResult StateDocument::applyStateXml (const juce::XmlElement& 
     }
 
     const auto currentVoices = processor.synth.getNumVoices();
-    processor.setNumVoices (readIntInRange (document, "numVoices", minVoices, maxVoices, currentVoices));
-    processor.setMaxGrainsPerVoice (readIntInRange (document, "maxGrainsPerVoice", minGrainsPerVoice,
-                                                    maxGrainsPerVoice, defaultGrainsPerVoice));
+    processor.setNumVoices (readCount (document, "numVoices", minVoices, maxVoices, currentVoices));
+    processor.setMaxGrainsPerVoice (readCount (document, "maxGrainsPerVoice", minGrainsPerVoice,
+                                               maxGrainsPerVoice, defaultGrainsPerVoice));
     result.completed = true;
     return result;
 }
@@ -427,9 +450,10 @@ void StateDocument::readParameterValuesXml (int slot, const juce::XmlElement& el
     if (parameters == nullptr)
         return;
 
-    if (const auto source = copyParameterItems (element, *parameters))
-        for (int p = juce::jmax (0, first); p < juce::jmin (end, SlotParameters::numParameters); ++p)
-            parameters->changeParameter (p, [&source] (Parameter& record) { record.readFromXml (*source); });
+    const auto source = copyParameterItems (element, *parameters);
+
+    for (int p = juce::jmax (0, first); p < juce::jmin (end, SlotParameters::numParameters); ++p)
+        parameters->changeParameter (p, [&source] (Parameter& record) { record.readFromXml (*source); });
 
     parameters->changeParameter (lastParameter, [] (Parameter& record) { record.quantized = false; });
     parameters->pushAllToAudio();
@@ -443,24 +467,36 @@ void StateDocument::readModRoutesXml (int slot, const juce::XmlElement* modRoute
     if (list == nullptr)
         return;
 
+    // The first of two routes with the same modulator and target is kept. The list inserts a
+    // route first among those of its target, so they go in last to first: routes of one
+    // target keep the order they were stored in, and a document reads back as it was written.
+    std::vector<ModRoute> stored;
+
+    if (modRoutes != nullptr)
+    {
+        std::set<std::pair<int, int>> keys;
+        int numRead = 0;
+
+        for (auto* child : modRoutes->getChildIterator())
+        {
+            if (child->isTextElement())
+                continue;
+
+            if (++numRead > maxRoutesPerSlot)
+                break;
+
+            if (const auto route = readRoute (*child))
+                if (keys.insert ({ route->modulator, route->target }).second)
+                    stored.push_back (*route);
+        }
+    }
+
+    // One rebuild under the list's lock: a voice never copies half of it.
+    const juce::ScopedLock sl (list->getLock());
     list->clear();
 
-    if (modRoutes == nullptr)
-        return;
-
-    int numRead = 0;
-
-    for (auto* child : modRoutes->getChildIterator())
-    {
-        if (child->isTextElement())
-            continue;
-
-        if (++numRead > maxRoutesPerSlot)
-            break;
-
-        if (const auto route = readRoute (*child))
-            list->addRoute (*route);
-    }
+    for (auto route = stored.rbegin(); route != stored.rend(); ++route)
+        list->addRoute (*route);
 }
 
 void StateDocument::readSoundSettingsXml (int slot, const juce::XmlElement* soundSettings, bool readName,
@@ -484,8 +520,8 @@ void StateDocument::readSoundSettingsXml (int slot, const juce::XmlElement* soun
         settings->setNoteRangeMax (readIntAttribute (s, "noteRangeMax", 71));
     }
 
-    settings->setSemitonesTune (readIntInRange (s, "semitonesTune", minSemitonesTune, maxSemitonesTune, 0));
-    settings->setCentsTune (readIntInRange (s, "centsTune", minCentsTune, maxCentsTune, 0));
+    settings->setSemitonesTune (readIntAttribute (s, "semitonesTune", 0));
+    settings->setCentsTune (readIntAttribute (s, "centsTune", 0));
     settings->setFilterType (readIntInRange (s, "filterType", 0, SoundSettings::numFilterTypes - 1, 0));
     settings->setDurationKnobAffects (readIntInRange (s, "durationKnobAffects", SoundSettings::firstDurationParameter,
                                                       SoundSettings::lastDurationParameter,

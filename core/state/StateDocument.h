@@ -13,7 +13,8 @@ class HostInterface;
 /*  How the preset manager and the clipboard use this:
 
     - Host save: buildStateXml (block, embed, presetPath) on the caller's thread.
-    - Load thread, after stopping the notes and suspending processing:
+    - Every load (a host restore on its caller's thread, a worker load on the load thread),
+      after suspending processing and stopping the notes:
           auto document = StateDocument::readStateDocument (data, size);   // nullptr: not ours
           auto result = stateDocument.applyStateXml (*document, shouldExit);
       then, when result.completed: processor.refreshSlots (0, n - 1), sampleTable.
@@ -91,8 +92,10 @@ public:
     void writeParameterValuesXml (int slot, juce::XmlElement& element);
     void writeFileAttribute (int slot, juce::XmlElement& element, const juce::String& presetPath);
 
-    /** Writes file; when embedding, returns the slot's embeddedAudio element (reused from the
-        current preset when it holds the same file's audio), or nullptr.
+    /** Writes file: the slot's path, or the current preset's when the slot's file is missing
+        and that preset carries its audio. Returns the slot's embeddedAudio element (reused from
+        the current preset when it holds the same file's audio) when embedding, or when the slot
+        has audio that file cannot give back; otherwise nullptr.
     */
     std::unique_ptr<juce::XmlElement> writeEmbeddedAudioXml (int slot, juce::XmlElement& element, bool embedAudio,
                                                              const juce::String& presetPath,
@@ -138,6 +141,11 @@ public:
 
 private:
     int resolveSlot (int slot) const noexcept;
+
+    /** True when a slot element naming storedPath gets its audio back from it: an audio file
+        that reads, or a preset file that carries the slot's audio.
+    */
+    bool canReadAudioFrom (int slot, const juce::String& storedPath);
     void showStatus (const juce::String& text, bool blue = false);
 
     HostInterface& processor;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
     class PluginLoadTest : public ::testing::Test
@@ -118,10 +120,12 @@ TEST_F (PluginLoadTest, IsSilentWithoutNotesInBlocksOfAnySize)
     plugin->releaseResources();
 }
 
-TEST_F (PluginLoadTest, RestoresTheStateItSaved)
+TEST_F (PluginLoadTest, RestoresTheStateItSavedBeforeTheCallReturns)
 {
-    parameter (3).setValue (0.3f);
-    parameter (5 * 85 + 7).setValue (0.9f);
+    // Quantised parameters store their snapped values: the host's automatable ones are none.
+    for (int index = 0; index < 680; ++index)
+        if (parameter (index).isAutomatable())
+            parameter (index).setValue ((float) ((index * 37) % 100) / 100.0f);
 
     juce::MemoryBlock state;
     plugin->getStateInformation (state);
@@ -132,10 +136,27 @@ TEST_F (PluginLoadTest, RestoresTheStateItSaved)
     ASSERT_NE (other, nullptr) << error;
     other->setStateInformation (state.getData(), (int) state.getSize());
 
-    // The state is applied on a worker thread of the plug-in.
-    for (int attempt = 0; attempt < 500 && std::abs (other->getParameters()[3]->getValue() - 0.3f) > 1.0e-6f; ++attempt)
-        juce::Thread::sleep (10);
+    // Every parameter has its value as soon as the call returns.
+    for (int index = 0; index < 680; ++index)
+        EXPECT_EQ (other->getParameters()[index]->getValue(), parameter (index).getValue()) << "index " << index;
 
-    EXPECT_NEAR (other->getParameters()[3]->getValue(), 0.3f, 1.0e-6);
-    EXPECT_NEAR (other->getParameters()[5 * 85 + 7]->getValue(), 0.9f, 1.0e-6);
+    // A value the host sets right after the restore stays: nothing applies the state later.
+    other->getParameters()[3]->setValue (0.9f);
+
+    juce::MidiMessageSequence noNotes;
+    PluginHost::render (*other, noNotes, 0.5, 44100.0, 512, 2);
+    EXPECT_EQ (other->getParameters()[3]->getValue(), 0.9f);
+}
+
+TEST_F (PluginLoadTest, AHostValueThatIsNoNumberChangesNothing)
+{
+    parameter (85 + 6).setValue (0.25f);
+    const auto before = parameter (85 + 6).getValue();
+
+    for (float bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity() })
+    {
+        parameter (85 + 6).setValue (bad);
+        EXPECT_EQ (parameter (85 + 6).getValue(), before) << bad;
+    }
 }

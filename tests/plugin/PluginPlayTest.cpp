@@ -43,17 +43,12 @@ namespace
         return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
     }
 
-    // The plug-in applies a state on a thread of its own: give it time to finish.
-    bool setChunkAndWait (juce::AudioPluginInstance& plugin, const juce::XmlElement& document)
+    // The host's restore is applied when the call returns.
+    bool setChunk (juce::AudioPluginInstance& plugin, const juce::XmlElement& document)
     {
         juce::MemoryBlock chunk;
         juce::AudioProcessor::copyXmlToBinary (document, chunk);
-
-        if (! PluginHost::setChunk (plugin, chunk))
-            return false;
-
-        juce::Thread::sleep (500);
-        return true;
+        return PluginHost::setChunk (plugin, chunk);
     }
 
     juce::AudioBuffer<float> playNote (juce::AudioPluginInstance& plugin, double noteSeconds, double totalSeconds)
@@ -102,7 +97,7 @@ TEST_F (PluginPlayTest, ANoteSoundsAndFallsSilentAfterItsRelease)
 
     auto state = PluginHost::stateWithSampleInFirstSlot (*plugin, tone);
     ASSERT_NE (state, nullptr);
-    ASSERT_TRUE (setChunkAndWait (*plugin, *state));
+    ASSERT_TRUE (setChunk (*plugin, *state));
 
     // One second held, then the default release (0.6 s) and some room after it.
     const auto audio = playNote (*plugin, 1.0, 3.0);
@@ -122,22 +117,28 @@ TEST_F (PluginPlayTest, TheChunkReadsBackAsItWasSet)
     ASSERT_NE (state, nullptr);
     state->getChildByName ("sound3")->setAttribute ("Pitch_ratio", 0.375);
 
+    // In the framework's own form, which adds an XML declaration the instrument never writes.
     juce::MemoryBlock chunk;
     juce::AudioProcessor::copyXmlToBinary (*state, chunk);
     ASSERT_TRUE (PluginHost::setChunk (*plugin, chunk));
 
-    // Read back at once, while the plug-in may still be loading it: the same bytes.
-    EXPECT_EQ (PluginHost::getChunk (*plugin), chunk);
+    // Read back at once: the state was applied and written out again, in the instrument's own
+    // form, as the same document.
+    EXPECT_NEAR (plugin->getParameters()[3 * 85 + 3]->getValue(), 0.375f, 1.0e-6f);
 
-    juce::Thread::sleep (300);
-    auto again = readChunk (*plugin);
+    const auto readBack = PluginHost::getChunk (*plugin);
+    EXPECT_NE (readBack, chunk);
+
+    const auto again = juce::AudioProcessor::getXmlFromBinary (readBack.getData(), (int) readBack.getSize());
     ASSERT_NE (again, nullptr);
+    EXPECT_TRUE (again->isEquivalentTo (state.get(), false));
     EXPECT_EQ (again->getChildByName ("sound0")->getStringAttribute ("file"), tone.getFullPathName());
-    EXPECT_NEAR (again->getChildByName ("sound3")->getDoubleAttribute ("Pitch_ratio"), 0.375, 1.0e-12);
 
+    // Another instance given those bytes hands back the same bytes.
     auto other = loadPlugin();
     ASSERT_NE (other, nullptr);
-    ASSERT_TRUE (setChunkAndWait (*other, *again));
+    ASSERT_TRUE (PluginHost::setChunk (*other, readBack));
+    EXPECT_EQ (PluginHost::getChunk (*other), readBack);
     EXPECT_NEAR (other->getParameters()[3 * 85 + 3]->getValue(), 0.375f, 1.0e-6f);
 }
 
@@ -151,7 +152,7 @@ TEST_F (PluginPlayTest, AStateWithEmbeddedAudioPlaysTheSameWithoutTheFile)
 
     auto state = PluginHost::stateWithSampleInFirstSlot (*plugin, tone);
     ASSERT_NE (state, nullptr);
-    ASSERT_TRUE (setChunkAndWait (*plugin, *state));
+    ASSERT_TRUE (setChunk (*plugin, *state));
 
     auto saved = readChunk (*plugin);
     ASSERT_NE (saved, nullptr);
@@ -162,7 +163,7 @@ TEST_F (PluginPlayTest, AStateWithEmbeddedAudioPlaysTheSameWithoutTheFile)
 
     auto fresh = loadPlugin();
     ASSERT_NE (fresh, nullptr);
-    ASSERT_TRUE (setChunkAndWait (*fresh, *saved));
+    ASSERT_TRUE (setChunk (*fresh, *saved));
     const auto restored = playNote (*fresh, 0.5, 1.5);
 
     ASSERT_TRUE (isFinite (restored));

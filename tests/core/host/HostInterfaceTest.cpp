@@ -6,6 +6,7 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -270,6 +271,34 @@ TEST_F (HostInterfaceTest, TempoReachesTheSoundsAndNothingNonFiniteDoes)
     EXPECT_FALSE (sound->isTransportPlaying());
 
     processor.setPlayHead (nullptr);
+}
+
+TEST_F (HostInterfaceTest, AFloatFileWithSamplesThatAreNoNumbersPlaysNumbers)
+{
+    for (float bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() })
+    {
+        SCOPED_TRACE (bad);
+        loadSample (0, writeConstantWav (folder, "bad.wav", 44100, 44100.0, bad));
+        processor.soundSettingsList.get (0)->setNoteRangeMin (0);
+        processor.soundSettingsList.get (0)->setNoteRangeMax (127);
+        processor.setPreviewPlaying (true);
+
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
+
+        for (int block = 0; block < 40; ++block)
+        {
+            processOneBlock (buffer, midi);
+            midi.clear();
+
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < buffer.getNumSamples(); ++i)
+                    ASSERT_TRUE (std::isfinite (buffer.getSample (c, i))) << "block " << block;
+        }
+
+        processor.setPreviewPlaying (false);
+    }
 }
 
 TEST_F (HostInterfaceTest, VoicesAreAddedAndRemovedFromTheEnd)

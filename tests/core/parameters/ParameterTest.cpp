@@ -417,9 +417,10 @@ TEST (ParameterTest, XmlReadingFallsBackOnMissingOrBadData)
 
     for (const auto& c : { Case { nullptr, 3.0 },       // absent: the default
                            Case { "abc", 1.0 },          // no number: position 0, the minimum
-                           Case { "nan", 3.0 },          // not finite: the default
-                           Case { "inf", 3.0 },
-                           Case { "1e999", 3.0 },
+                           Case { "nan", 3.0 },          // not a number: the default
+                           Case { "inf", 5.0 },          // infinite: that end of the range
+                           Case { "1e999", 5.0 },
+                           Case { "-inf", 1.0 },
                            Case { "0.75", 4.0 },
                            Case { " 2.5e-1", 2.0 },
                            Case { "7", 5.0 } })          // clamped to the knob's travel
@@ -446,19 +447,21 @@ TEST (ParameterTest, XmlReadingOfFlagsAndQuantaLists)
     const auto element = juce::parseXML (
         "<sound0 Grain_rate=\"0.5\" Grain_rate_quantized=\" yes\">"
         "<GRAIN_RATE_QUANTA q0=\"2\" q1=\"0.5\" q3=\"nan\" q2=\"1\"/>"
-        "<grain_rate_quantanames n1=\"half\" n0=\"two\"/>"
+        "<grain_rate_quantanames n1=\"half\" n0=\"two\" n2=\"one\" n3=\"none\"/>"
         "</sound0>");
     ASSERT_NE (element, nullptr);
 
     auto p = makeNamedRate (false);
     p.readFromXml (*element);
 
+    // Sorted for snapping, each name moving with its quantum; the NaN goes with its name.
     EXPECT_TRUE (p.quantized);
-    EXPECT_EQ (p.quanta, (std::vector<double> { 2.0, 0.5, 1.0 }));     // stored order, not sorted
-    EXPECT_EQ (p.quantaNames, (std::vector<juce::String> { "two", "half" }));
+    EXPECT_EQ (p.quanta, (std::vector<double> { 0.5, 1.0, 2.0 }));
+    EXPECT_EQ (p.quantaNames, (std::vector<juce::String> { "half", "one", "two" }));
 
-    // Snapping stays well defined on the unsorted list.
-    EXPECT_TRUE (p.getSnappedValue() == 2.0 || p.getSnappedValue() == 0.5 || p.getSnappedValue() == 1.0);
+    // Position 0.5 of the grain rate's travel is about 0.39 s: the nearest quantum is 0.5.
+    EXPECT_EQ (p.getSnappedValue(), 0.5);
+    EXPECT_EQ (p.getValueText(), "half");
 
     // Missing flag: kept; missing children: lists emptied; a gap in the q attributes reads 1.0.
     const auto sparse = juce::parseXML ("<sound0><Grain_rate_quanta q0=\"0.25\" q2=\"4\"/></sound0>");

@@ -113,11 +113,19 @@ TEST_F (SlotParametersTest, TempoAndSwitchQuantaFollowTheTable)
         EXPECT_EQ (p.quanta, (std::vector<double> { 0.0, 1.0 })) << number;
     }
 
-    // The units quanta lie partly below the range: the snapped 0 has a negative position.
+    // The units quanta lie partly below the range: a unit chosen by text snaps to 0, is stored
+    // as the range's minimum (never below it) and snaps to 0 again when it is read back.
     auto units = slot0.getParameterCopy (51);
-    units.setValue (0.0);
+    units.setValueFromText ("0");
     EXPECT_EQ (units.getSnappedValue(), 0.0);
-    EXPECT_LT (units.getNormalisedValue(), 0.0);
+
+    juce::XmlElement element ("sound0");
+    units.writeToXml (element);
+    EXPECT_EQ (element.getStringAttribute ("Rnd1_units"), "0");
+
+    units.setValue (16.0);
+    units.readFromXml (element);
+    EXPECT_EQ (units.getSnappedValue(), 0.0);
 
     EXPECT_EQ (slot0.getParameterCopy (3).quantizedLabel, "x");
     EXPECT_TRUE (slot0.getParameterCopy (3).quanta.empty());

@@ -4,6 +4,8 @@
 #include "slots/SampleTable.h"
 #include "state/StateDocument.h"
 
+#include <limits>
+
 // Embedded audio made from files and buffers written at test time.
 
 namespace
@@ -174,6 +176,75 @@ TEST (EmbeddedAudio, TheSourceFormTrustsTheReaderNotTheStoredCounts)
     const auto decoded = decodeEmbeddedAudio (element.get());
     ASSERT_NE (decoded, nullptr);
     expectSameAudio (*decoded, *table.getBuffer (0));
+}
+
+TEST (EmbeddedAudio, SamplesThatAreNoNumbersReadAsZero)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float samples[] { 0.25f, nan, -inf, 0.5f, inf, -0.75f };
+    const float expected[] { 0.25f, 0.0f, 0.0f, 0.5f, 0.0f, -0.75f };
+    constexpr int numSamples = (int) std::size (samples);
+
+    Folder folder;
+    const auto floatWav = folder / "float.wav";
+    juce::AudioBuffer<float> audio (1, numSamples);
+    audio.copyFrom (0, 0, samples, numSamples);
+    juce::WavAudioFormat wav;
+    ASSERT_TRUE (writeAudioFile (wav, floatWav, audio, 32));
+
+    auto rawElement = [&] (bool compressed)
+    {
+        auto element = std::make_unique<juce::XmlElement> ("embeddedAudio");
+        element->setAttribute ("format", "rawFloat");
+        element->setAttribute ("numSamples", numSamples);
+        element->setAttribute ("numChans", 1);
+        element->setAttribute ("compressed", compressed ? 1 : 0);
+
+        juce::MemoryBlock block (samples, sizeof (samples));
+
+        if (compressed)
+        {
+            juce::MemoryBlock deflated;
+            {
+                juce::MemoryOutputStream out (deflated, false);
+                juce::GZIPCompressorOutputStream zip (out, 8);
+                zip.write (block.getData(), block.getSize());
+            }
+            block = deflated;
+        }
+
+        element->setAttribute ("data0", block.toBase64Encoding());
+        return element;
+    };
+
+    SampleTable table (8);
+    table.setPath (0, floatWav.getFullPathName());
+    const auto fileElement = encodeEmbeddedAudio (table, 0, false);
+    ASSERT_NE (fileElement, nullptr);
+
+    struct Case { const char* name; std::unique_ptr<WeakRefBuffer> buffer; };
+    std::vector<Case> cases;
+    cases.push_back ({ "raw floats", decodeEmbeddedAudio (rawElement (false).get()) });
+    cases.push_back ({ "deflated raw floats", decodeEmbeddedAudio (rawElement (true).get()) });
+    cases.push_back ({ "the bytes of a float WAV file", decodeEmbeddedAudio (fileElement.get()) });
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ASSERT_NE (c.buffer, nullptr);
+        ASSERT_EQ (c.buffer->getNumSamples(), numSamples);
+
+        for (int i = 0; i < numSamples; ++i)
+            EXPECT_EQ (c.buffer->getReadPointer (0)[i], expected[i]) << i;
+    }
+
+    // A float WAV file given to a slot.
+    const auto* loaded = table.getBuffer (0);
+    ASSERT_NE (loaded, nullptr);
+
+    for (int i = 0; i < numSamples; ++i)
+        EXPECT_EQ (loaded->getReadPointer (0)[i], expected[i]) << i;
 }
 
 TEST (EmbeddedAudio, AGivenUpDecodeOrEncodeGivesNothing)

@@ -202,7 +202,7 @@ TEST_F (GlobalSettingsTest, LoadThenSaveKeepsUnknownContentAndFillsDefaults)
     EXPECT_EQ (settings->getStringAttribute ("sizeX"), "800");
     EXPECT_EQ (settings->getStringAttribute ("sizeY"), "620");
     EXPECT_EQ (settings->getStringAttribute ("maxGrainsDisplayed"), "40");
-    EXPECT_EQ (settings->getDoubleAttribute ("grainSize"), 24.0);
+    EXPECT_EQ (settings->getStringAttribute ("grainSize"), "24");       // as the state document writes numbers
     EXPECT_EQ (settings->getStringAttribute ("embedAudioBsk"), "0");
     EXPECT_EQ (settings->getStringAttribute ("compressEmbeddedAudio"), "1");
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using namespace PresetTest;
 
 namespace
@@ -143,4 +145,97 @@ TEST (PresetManager, ExtractsEmbeddedAudioOnlyWhenTheLastDocumentCarriedSome)
     ASSERT_TRUE (finishWork (manager));
     EXPECT_EQ (manager.extractEmbeddedAudio (out), 1);
     EXPECT_EQ (out.getNumberOfChildFiles (juce::File::findFiles), 1);
+}
+
+TEST (PresetManager, APresetSaveSetsTheEmbeddedAudioFlagToItsSetting)
+{
+    ScratchFolder folder;
+    const auto wav = folder / "ramp.wav";
+    ASSERT_TRUE (writeWav (wav, 800));
+
+    // Embedding on, with no audio to embed; then embedding off, with audio in a slot.
+    Instrument instrument;
+    auto& manager = instrument.manager();
+    instrument->globalSettings.setEmbedAudioBsk (true);
+    manager.saveToFile (folder / "empty.bsk");
+    ASSERT_TRUE (finishWork (manager));
+    EXPECT_TRUE (manager.getHadEmbeddedAudio());
+
+    instrument->sampleTable.setPath (0, wav.getFullPathName());
+    instrument->refreshAllSlots();
+    instrument->globalSettings.setEmbedAudioBsk (false);
+    manager.saveToFile (folder / "plain.bsk");
+    ASSERT_TRUE (finishWork (manager));
+    EXPECT_FALSE (manager.getHadEmbeddedAudio());
+}
+
+TEST (PresetManager, AHostRestoreIsDoneWhenItReturns)
+{
+    HostInterface source;
+
+    // Quantised parameters store their snapped values: they keep theirs.
+    for (int index = 0; index < source.getNumParameters(); ++index)
+        if (! source.slotParameters[index / 85]->getParameterCopy (index % 85).hasActiveQuanta())
+            source.setParameter (index, (float) ((index * 37) % 101) / 100.0f);
+
+    source.soundSettingsList.get (4)->setName ("restored");
+    const auto state = stateOf (source);
+
+    Instrument instrument;
+    auto& manager = instrument.manager();
+    instrument->setStateInformation (state.getData(), (int) state.getSize());
+
+    // Every parameter reads its value at once, and nothing is left to apply it later: the
+    // editor was told the load began and ended.
+    EXPECT_FALSE (manager.isBusy());
+    EXPECT_FALSE (instrument->isProcessingSuspended());
+    EXPECT_EQ (instrument->soundSettingsList.get (4)->getName(), "restored");
+    EXPECT_TRUE (instrument.editor->texts.contains ("Loading"));
+    EXPECT_EQ (instrument.editor->lastText, juce::String());
+
+    for (int index = 0; index < source.getNumParameters(); ++index)
+        EXPECT_EQ (instrument->getParameter (index), source.getParameter (index)) << "index " << index;
+
+    // A value set right after the restore stays once every load asked for is done.
+    instrument->setParameter (85 + 3, 0.9f);
+    ASSERT_TRUE (finishWork (manager));
+    EXPECT_EQ (instrument->getParameter (85 + 3), 0.9f);
+}
+
+TEST (PresetManager, ALoadThatAppliedAStateTellsTheHost)
+{
+    struct HostListener : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            if (details.parameterInfoChanged)
+                ++parametersChanged;
+        }
+
+        std::atomic<int> parametersChanged { 0 };
+    };
+
+    ScratchFolder folder;
+    const auto preset = folder / "p.bsk";
+    const auto state = stateWithPan (0.25);
+    ASSERT_TRUE (preset.replaceWithData (state.getData(), state.getSize()));
+    const char garbage[] = "not a state";
+
+    Instrument instrument;
+    HostListener host;
+    instrument->addListener (&host);
+
+    instrument->setStateInformation (garbage, (int) sizeof (garbage));
+    EXPECT_EQ (host.parametersChanged.load(), 0);
+
+    instrument->setStateInformation (state.getData(), (int) state.getSize());
+    EXPECT_EQ (host.parametersChanged.load(), 1);
+
+    instrument.manager().loadPresetFile (preset);
+    ASSERT_TRUE (finishWork (instrument.manager()));
+    EXPECT_EQ (host.parametersChanged.load(), 2);
+
+    instrument->removeListener (&host);
 }

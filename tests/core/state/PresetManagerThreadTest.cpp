@@ -6,17 +6,40 @@
 // callback is called by hand (PresetTest::finishWork). A worker is held at a known point by
 // holding a lock it needs first: the synthesiser's lock for a load (it stops all notes before
 // anything else), slot 0's route-list lock for a save (it reads the routes in its first pass).
+// Loads on the load thread are the editor's (loadFromMemory, loadPresetFile); a host's restore
+// (setStateInformation) runs on its caller's thread.
 
 using namespace PresetTest;
 
 namespace
 {
-    const double panA = 0.25, panB = -0.5, panOwn = 0.75;
+    const double panA = 0.25, panB = -0.5, panC = 0.5, panOwn = 0.75;
 
     void expectIdleAndPlaying (Instrument& instrument)
     {
         EXPECT_TRUE (finishWork (instrument.manager()));
         EXPECT_FALSE (instrument->isProcessingSuspended());
+    }
+
+    void load (Instrument& instrument, const juce::MemoryBlock& state)
+    {
+        instrument.manager().loadFromMemory (state.getData(), (int) state.getSize());
+    }
+
+    void restore (HostInterface& processor, const juce::MemoryBlock& state)
+    {
+        processor.setStateInformation (state.getData(), (int) state.getSize());
+    }
+
+    // Waits for a condition another thread makes true; false when that takes implausibly long
+    // (a hang, not a slow machine).
+    template <typename Condition>
+    bool waitUntil (Condition&& condition)
+    {
+        for (int i = 0; i < 600000 && ! condition(); ++i)
+            juce::Thread::yield();
+
+        return condition();
     }
 }
 
@@ -27,7 +50,7 @@ TEST (PresetThreads, AValidLoadAppliesTheStateAndReadsBackWhatWasSetUntilItEnds)
 
     {
         const juce::ScopedLock holdTheLoad (instrument->synth.getLock());
-        instrument->setStateInformation (state.getData(), (int) state.getSize());
+        load (instrument, state);
 
         EXPECT_TRUE (instrument->isProcessingSuspended());
         EXPECT_TRUE (instrument.manager().isLoading());
@@ -61,12 +84,19 @@ TEST (PresetThreads, DataWithoutAStateDocumentKeepsTheOldStateAndResumes)
 
     for (size_t i = 0; i < cases.size(); ++i)
     {
-        SCOPED_TRACE (i);
-        instrument->setStateInformation (cases[i].getData(), (int) cases[i].getSize());
+        for (bool byTheHost : { false, true })
+        {
+            SCOPED_TRACE (juce::String ((int) i) + (byTheHost ? " restored by the host" : " loaded"));
 
-        expectIdleAndPlaying (instrument);
-        EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panOwn);
-        EXPECT_FALSE (instrument.manager().getHadEmbeddedAudio());
+            if (byTheHost)
+                restore (*instrument, cases[i]);
+            else
+                load (instrument, cases[i]);
+
+            expectIdleAndPlaying (instrument);
+            EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panOwn);
+            EXPECT_FALSE (instrument.manager().getHadEmbeddedAudio());
+        }
     }
 }
 
@@ -75,11 +105,13 @@ TEST (PresetThreads, DataWithoutAStateDocumentNeverStopsARunningLoad)
     Instrument instrument;
     const auto state = stateWithPan (panA);
     const char garbage[] = "VC2!garbage";
+    const juce::MemoryBlock garbageBlock (garbage, sizeof (garbage));
 
     {
         const juce::ScopedLock holdTheLoad (instrument->synth.getLock());
-        instrument->setStateInformation (state.getData(), (int) state.getSize());
-        instrument->setStateInformation (garbage, (int) sizeof (garbage));
+        load (instrument, state);
+        load (instrument, garbageBlock);
+        restore (*instrument, garbageBlock);
 
         EXPECT_EQ (stateOf (*instrument), state);
     }
@@ -96,8 +128,8 @@ TEST (PresetThreads, ANewStateDocumentReplacesARunningLoad)
 
     {
         const juce::ScopedLock holdTheLoads (instrument->synth.getLock());
-        instrument->setStateInformation (first.getData(), (int) first.getSize());
-        instrument->setStateInformation (second.getData(), (int) second.getSize());
+        load (instrument, first);
+        load (instrument, second);
 
         EXPECT_EQ (stateOf (*instrument), second);
     }
@@ -122,7 +154,7 @@ TEST (PresetThreads, ALoadAskedForDuringASaveWaitsForItAndTheNewestWins)
         instrument.manager().saveToFile (target);
         instrument.manager().loadPresetFile (presetA);
         instrument.manager().loadPresetFile (presetB);
-        instrument->setStateInformation (garbage, (int) sizeof (garbage));
+        instrument.manager().loadFromMemory (garbage, (int) sizeof (garbage));
 
         // Nothing has started: the path and the state are the old ones, but the host reads
         // back what waits to be loaded.
@@ -148,9 +180,99 @@ TEST (PresetThreads, ALoadAskedForDuringASaveWaitsForItAndTheNewestWins)
     HostInterface reader;
     juce::MemoryBlock saved;
     ASSERT_TRUE (target.loadFileAsData (saved));
-    reader.setStateInformation (saved.getData(), (int) saved.getSize());
-    ASSERT_TRUE (finishWork (reader.presetManager));
+    restore (reader, saved);
     EXPECT_DOUBLE_EQ (plain (reader, 0, 5), panOwn);
+}
+
+TEST (PresetThreads, AHostRestoreLetsASaveEndThenWinsOverTheLoadThatWaited)
+{
+    ScratchFolder folder;
+    const auto presetA = folder / "a.bsk", target = folder / "saved.bsk";
+    ASSERT_TRUE (presetA.replaceWithData (stateWithPan (panA).getData(), stateWithPan (panA).getSize()));
+
+    Instrument instrument;
+    setPlain (*instrument, 0, 5, panOwn);
+
+    {
+        const juce::ScopedLock holdTheSave (instrument->getRouteList (0)->getLock());
+        instrument.manager().saveToFile (target);
+        instrument.manager().loadPresetFile (presetA);
+        ASSERT_TRUE (instrument.manager().isLoading());
+    }
+
+    // The timer is not called: the waiting load stays waiting, and the host's restore waits
+    // for the save alone.
+    restore (*instrument, stateWithPan (panB));
+
+    EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);
+    EXPECT_FALSE (instrument.manager().isLoading());
+    EXPECT_TRUE (instrument.manager().getPresetPath().isEmpty());
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);
+
+    HostInterface reader;
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (target.loadFileAsData (saved));
+    restore (reader, saved);
+    EXPECT_DOUBLE_EQ (plain (reader, 0, 5), panOwn);
+}
+
+TEST (PresetThreads, AHostRestoreStopsARunningLoad)
+{
+    Instrument instrument;
+
+    // Whether the load has begun or not when the host's state arrives, that state is the one
+    // that stays.
+    for (int round = 0; round < 2; ++round)
+    {
+        {
+            const juce::ScopedLock holdTheLoad (instrument->synth.getLock());
+            load (instrument, stateWithPan (panA));
+        }
+
+        if (round == 1)
+            waitUntil ([&] { return ! instrument.manager().isLoading(); });
+
+        restore (*instrument, stateWithPan (panB));
+        EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);
+
+        expectIdleAndPlaying (instrument);
+        EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);
+    }
+}
+
+TEST (PresetThreads, ALoadAskedForDuringAHostRestoreStartsWhenItEnds)
+{
+    Instrument instrument;
+    const auto hostState = stateWithPan (panB);
+
+    struct Host : juce::Thread
+    {
+        Host (HostInterface& p, const juce::MemoryBlock& s) : juce::Thread ("host"), processor (p), state (s) {}
+        void run() override    { restore (processor, state); }
+
+        HostInterface& processor;
+        const juce::MemoryBlock& state;
+    } host (*instrument, hostState);
+
+    {
+        // The restore stops the notes first: it waits for this lock, having begun.
+        const juce::ScopedLock holdTheRestore (instrument->synth.getLock());
+        host.startThread();
+        ASSERT_TRUE (waitUntil ([&] { return instrument.manager().isLoading(); }));
+
+        load (instrument, stateWithPan (panC));
+
+        // A save is refused while the restore runs.
+        ScratchFolder folder;
+        instrument.manager().saveToFile (folder / "refused.bsk");
+        EXPECT_FALSE ((folder / "refused.bsk").exists());
+    }
+
+    ASSERT_TRUE (host.waitForThreadToExit (-1));
+    expectIdleAndPlaying (instrument);
+    EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panC);
 }
 
 TEST (PresetThreads, ASaveIsRefusedWhileALoadRuns)
@@ -161,7 +283,7 @@ TEST (PresetThreads, ASaveIsRefusedWhileALoadRuns)
 
     {
         const juce::ScopedLock holdTheLoad (instrument->synth.getLock());
-        instrument->setStateInformation (state.getData(), (int) state.getSize());
+        load (instrument, state);
         instrument.manager().saveToFile (folder / "refused.bsk");
     }
 
@@ -215,8 +337,8 @@ TEST (PresetThreads, TeardownDuringALoadStopsTheWorkerAndLeavesProcessingRunning
     for (int round = 0; round < 2; ++round)
     {
         Instrument instrument;
-        instrument->setStateInformation (state.getData(), (int) state.getSize());
-        instrument->setStateInformation (state.getData(), (int) state.getSize());
+        load (instrument, state);
+        load (instrument, state);
 
         instrument.manager().stopThreads();
         EXPECT_FALSE (instrument.manager().isBusy());
@@ -225,7 +347,7 @@ TEST (PresetThreads, TeardownDuringALoadStopsTheWorkerAndLeavesProcessingRunning
 
     // The processor's destructor does the same on its own.
     auto processor = std::make_unique<HostInterface>();
-    processor->setStateInformation (state.getData(), (int) state.getSize());
+    processor->presetManager.loadFromMemory (state.getData(), (int) state.getSize());
     processor.reset();
 }
 
@@ -243,7 +365,7 @@ TEST (PresetThreads, HostCallsFromAnotherThreadWhileTheMessageThreadWorks)
         {
             for (int i = 0; i < 3; ++i)
             {
-                processor.setStateInformation (state.getData(), (int) state.getSize());
+                restore (processor, state);
                 juce::MemoryBlock readBack;
                 processor.getStateInformation (readBack);
             }
@@ -257,12 +379,13 @@ TEST (PresetThreads, HostCallsFromAnotherThreadWhileTheMessageThreadWorks)
 
     for (int i = 0; i < 3; ++i)
     {
-        instrument->setStateInformation (first.getData(), (int) first.getSize());
+        load (instrument, first);
+        restore (*instrument, first);
         instrument.manager().timerCallback();
     }
 
     host.waitForThreadToExit (-1);
-    instrument->setStateInformation (second.getData(), (int) second.getSize());
+    restore (*instrument, second);
 
     expectIdleAndPlaying (instrument);
     EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);

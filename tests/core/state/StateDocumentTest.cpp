@@ -2,6 +2,7 @@
 
 #include "host/HostInterface.h"
 #include "modulation/RouteList.h"
+#include "parameters/NumberText.h"
 #include "state/StateDocument.h"
 
 #include <algorithm>
@@ -61,6 +62,19 @@ namespace
     juce::File home()
     {
         return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    }
+
+    // A mono 16-bit WAV file of a ramp that repeats every 100 samples.
+    bool writeRampWav (const juce::File& file, int numSamples)
+    {
+        juce::AudioBuffer<float> audio (1, numSamples);
+        for (int i = 0; i < numSamples; ++i)
+            audio.setSample (0, i, (float) (i % 100) / 100.0f - 0.5f);
+
+        juce::WavAudioFormat format;
+        std::unique_ptr<juce::AudioFormatWriter> writer (format.createWriterFor (file.createOutputStream().release(),
+                                                                                 44100.0, 1, 16, {}, 0));
+        return writer != nullptr && writer->writeFromAudioSampleBuffer (audio, 0, numSamples);
     }
 
     ModRoute makeRoute (int modulator, int target, float hi, float lo, int via, bool quantised, bool bypassed,
@@ -146,30 +160,6 @@ namespace
         EXPECT_EQ (a.doesPitchTrackKeys(), b.doesPitchTrackKeys());
     }
 
-    // The same tree; within a slot element, attributes holding knob positions may differ by
-    // rounding.
-    void expectSameDocument (const juce::XmlElement& a, const juce::XmlElement& b, bool isSlotElement)
-    {
-        ASSERT_EQ (a.getTagName(), b.getTagName());
-        ASSERT_EQ (a.getNumAttributes(), b.getNumAttributes()) << a.getTagName();
-
-        for (int i = 0; i < a.getNumAttributes(); ++i)
-        {
-            const auto& name = a.getAttributeName (i);
-            ASSERT_EQ (name, b.getAttributeName (i)) << a.getTagName();
-
-            if (isSlotElement && ! name.endsWith ("_quantized") && ! name.endsWith ("_quantaAreNamed") && name != "file")
-                EXPECT_NEAR (a.getAttributeValue (i).getDoubleValue(), b.getAttributeValue (i).getDoubleValue(), 1.0e-12) << name;
-            else
-                EXPECT_EQ (a.getAttributeValue (i), b.getAttributeValue (i)) << a.getTagName() << " " << name;
-        }
-
-        ASSERT_EQ (a.getNumChildElements(), b.getNumChildElements()) << a.getTagName();
-
-        for (int i = 0; i < a.getNumChildElements(); ++i)
-            expectSameDocument (*a.getChildElement (i), *b.getChildElement (i), a.getTagName() == "DOVIRODAVEDOVI");
-    }
-
     // A note through every slot: the processor renders, and renders numbers.
     void expectPlaysFinite (HostInterface& p)
     {
@@ -196,7 +186,8 @@ namespace
 
 //==============================================================================
 // A parameter is stored as the knob position of its value (20 significant digits), so its
-// value comes back to within rounding of the skew curve; everything else comes back exactly.
+// value comes back to within rounding of the skew curve; everything else comes back exactly,
+// and the position itself is kept as it was read.
 TEST (StateDocument, EverythingSavedComesBackOnAFreshProcessor)
 {
     Instrument source;
@@ -244,10 +235,8 @@ TEST (StateDocument, EverythingSavedComesBackOnAFreshProcessor)
     EXPECT_EQ (b.getMaxGrainsPerVoice(), 450);
 
     // Nothing else is lost or changed on the way: the restored instrument writes the same
-    // document, knob positions aside.
-    const auto first = source.document.createStateXml (false, {});
-    const auto second = restored.document.createStateXml (false, {});
-    expectSameDocument (*second, *first, false);
+    // bytes, knob positions included.
+    EXPECT_EQ (restored.save(), state);
 }
 
 TEST (StateDocument, TheWrapperHoldsMagicLengthTextAndAZeroByte)
@@ -314,6 +303,11 @@ TEST (StateDocument, RealNumbersAreWrittenWithTwentySignificantDigits)
 
     const auto root = instrument.document.createStateXml (false, {});
     const auto* sound = root->getChildByName ("sound0");
+
+    // The resonance's minimum lies at the top of its negative skew: its position is -0.
+    EXPECT_EQ (sound->getStringAttribute ("Filter_resonance"), "-0");
+    EXPECT_EQ (sound->getStringAttribute ("Position"), "0");
+
     const auto* route = sound->getChildByName ("modRoutes")->getChildElement (0);
     EXPECT_EQ (route->getTagName(), "mod0");
     EXPECT_EQ (route->getStringAttribute ("IntensityHi"), "0.20000000298023223877");
@@ -351,9 +345,9 @@ TEST (StateDocument, RoutesAreReadSortedWithDefaultsAndUnusableOnesDropped)
         { "a second route of the same modulator and target is skipped",
           "<mod0 modulator=\"1\" target=\"2\" IntensityHi=\"0.5\"/><mod1 modulator=\"1\" target=\"2\" IntensityHi=\"0.9\"/>",
           { makeRoute (1, 2, 0.5f, 1.0f, ModSourceId::none, false, false, 1.0f, false) } },
-        { "sorted by target, the later one first within a target",
+        { "sorted by target, in stored order within a target",
           "<mod0 modulator=\"3\" target=\"7\"/><mod1 modulator=\"0\" target=\"2\"/><mod2 modulator=\"4\" target=\"2\"/>",
-          { with (defaults, 4, 2), with (defaults, 0, 2), with (defaults, 3, 7) } },
+          { with (defaults, 0, 2), with (defaults, 4, 2), with (defaults, 3, 7) } },
         { "targets outside 0-84 are dropped",
           "<a target=\"85\"/><b target=\"-1\"/><c target=\"99999999999\"/><d target=\"84\"/>",
           { with (defaults, 0, 84) } },
@@ -467,17 +461,7 @@ TEST (StateDocument, AMissingFileWhoseAudioTheCurrentPresetCarriesPointsAtThatPr
     const auto wav = folder.getChildFile ("kick.wav");
     const auto preset = folder.getChildFile ("drums.bsk");
 
-    {
-        juce::AudioBuffer<float> audio (1, 1000);
-        for (int i = 0; i < audio.getNumSamples(); ++i)
-            audio.setSample (0, i, (float) (i % 100) / 100.0f - 0.5f);
-
-        juce::WavAudioFormat format;
-        std::unique_ptr<juce::AudioFormatWriter> writer (format.createWriterFor (wav.createOutputStream().release(),
-                                                                                 44100.0, 1, 16, {}, 0));
-        ASSERT_NE (writer, nullptr);
-        writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
-    }
+    ASSERT_TRUE (writeRampWav (wav, 1000));
 
     // A preset that embeds slot 0's file, then the file goes away.
     Instrument author;
@@ -540,8 +524,16 @@ namespace
         auto root = fresh.document.createStateXml (false, {});
         auto* sound = root->getChildByName ("sound0");
 
+        // A child of a tag the slot already has takes that one's place (readers take the first).
         if (childXml.isNotEmpty())
-            sound->addChildElement (juce::parseXML (childXml).release());
+        {
+            auto child = juce::parseXML (childXml);
+
+            if (auto* existing = sound->getChildByName (child->getTagName()))
+                sound->replaceChildElement (existing, child.release());
+            else
+                sound->addChildElement (child.release());
+        }
 
         for (auto& key : attributes.getAllKeys())
             sound->setAttribute (key, attributes[key]);
@@ -615,14 +607,20 @@ TEST (StateDocument, HostileDocumentsLoadNothingOrLoadSafely)
 
     juce::MemoryOutputStream manyAttributes, manyNames;
     manyAttributes << "<DOVIRODAVEDOVI><sound3 ";
-    manyNames << "<DOVIRODAVEDOVI><sound3 ";
     for (int i = 0; i < 100000; ++i)
-    {
         manyAttributes << "x=\"" << i << "\" ";
-        manyNames << "a" << i << "=\"" << i << "\" ";
-    }
     manyAttributes << "Pan=\"0\"/></DOVIRODAVEDOVI>";
-    manyNames << "/></DOVIRODAVEDOVI>";
+
+    // Every list within its length, but 40000 different names together.
+    manyNames << "<DOVIRODAVEDOVI><sound3>";
+    for (int element = 0; element < 40; ++element)
+    {
+        manyNames << "<e ";
+        for (int i = 0; i < 1000; ++i)
+            manyNames << "a" << (element * 1000 + i) << "=\"" << i << "\" ";
+        manyNames << "/>";
+    }
+    manyNames << "</sound3></DOVIRODAVEDOVI>";
 
     struct Case
     {
@@ -669,7 +667,7 @@ TEST (StateDocument, HostileDocumentsLoadNothingOrLoadSafely)
                           " durationKnobAffects=\"-1\" semitonesTune=\"2147483647\" centsTune=\"-99999\"/>"), true, false },
         { "a quanta list of 20000 entries", wrap (manyQuanta.toString()), true, false },
         { "a slot element with 100000 attributes", wrap (manyAttributes.toString()), true, false },
-        { "100000 different attribute names", wrap (manyNames.toString()), false, false },
+        { "40000 different names", wrap (manyNames.toString()), false, false },
 
         { "raw audio read whole",
           stateWithSlot0 ("<embeddedAudio format=\"rawFloat\" numSamples=\"4\" numChans=\"1\" sampleRate=\"nan\" data0=\"" + goodRaw + "\"/>"), true, true },
@@ -756,10 +754,342 @@ TEST (StateDocument, HostileDocumentsLoadNothingOrLoadSafely)
             EXPECT_TRUE (juce::isPositiveAndNotGreaterThan (settings.getNoteRangeMin(), 127));
             EXPECT_TRUE (juce::isPositiveAndNotGreaterThan (settings.getNoteRangeMax(), 127));
             EXPECT_TRUE (juce::isPositiveAndBelow (settings.getFilterType(), SoundSettings::numFilterTypes));
-            EXPECT_LE (std::abs (settings.getSemitonesTune()), 12);
-            EXPECT_LE (std::abs (settings.getCentsTune()), 50);
         }
 
         expectPlaysFinite (p);
     }
+}
+
+//==============================================================================
+// Through the host's own calls: what a host stores and gives back.
+namespace
+{
+    juce::MemoryBlock hostSave (HostInterface& processor)
+    {
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        return state;
+    }
+
+    void hostRestore (HostInterface& processor, const juce::MemoryBlock& state)
+    {
+        processor.setStateInformation (state.getData(), (int) state.getSize());
+    }
+
+    juce::MemoryBlock saveOfRestored (const juce::MemoryBlock& state)
+    {
+        HostInterface processor;
+        hostRestore (processor, state);
+        return hostSave (processor);
+    }
+
+    // A tenth of a second of a 220 Hz sine as raw floats, at 44.1 kHz.
+    juce::String rawSineElement()
+    {
+        std::vector<float> samples (4410);
+
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * 220.0 * (double) i / 44100.0);
+
+        return "<embeddedAudio format=\"rawFloat\" numSamples=\"4410\" numChans=\"1\" sampleRate=\"44100\" data0=\""
+               + base64Of (samples.data(), samples.size() * sizeof (float)) + "\"/>";
+    }
+
+    // A fresh state whose slot 0 plays the sine on every key, changed by edit.
+    template <typename Edit>
+    juce::MemoryBlock playableState (Edit&& edit)
+    {
+        Instrument fresh;
+        auto root = fresh.document.createStateXml (false, {});
+        auto* sound = root->getChildByName ("sound0");
+        sound->addChildElement (juce::parseXML (rawSineElement()).release());
+        sound->getChildByName ("soundSettings")->setAttribute ("noteRangeMin", 0);
+        sound->getChildByName ("soundSettings")->setAttribute ("noteRangeMax", 127);
+        edit (*root, *sound);
+        return wrap (*root);
+    }
+
+    // Three notes through the restored state, for about half a second.
+    juce::AudioBuffer<float> playChord (const juce::MemoryBlock& state)
+    {
+        constexpr int numBlocks = 90;
+
+        HostInterface processor;
+        hostRestore (processor, state);
+        processor.prepareToPlay (44100.0, 256);
+
+        juce::AudioBuffer<float> output (2, 256 * numBlocks), block (2, 256);
+        juce::MidiBuffer midi;
+
+        for (int i = 0; i < numBlocks; ++i)
+        {
+            midi.clear();
+
+            if (i == 0)
+                for (int note : { 48, 60, 72 })
+                    midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
+
+            processor.processBlock (block, midi);
+
+            for (int c = 0; c < 2; ++c)
+                output.copyFrom (c, i * 256, block, c, 0, 256);
+        }
+
+        return output;
+    }
+
+    bool isSameAudio (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+    {
+        for (int c = 0; c < a.getNumChannels(); ++c)
+            if (memcmp (a.getReadPointer (c), b.getReadPointer (c), sizeof (float) * (size_t) a.getNumSamples()) != 0)
+                return false;
+
+        return true;
+    }
+
+    // Every parameter of every slot at a position that is no round number.
+    void setAwkwardPositions (juce::XmlElement& root)
+    {
+        HostInterface keys;
+        int k = 0;
+
+        for (auto* sound : root.getChildIterator())
+            for (int n = 0; n < SlotParameters::numParameters; ++n)
+                sound->setAttribute (keys.slotParameters[0]->getParameterCopy (n).getXmlKey(),
+                                     formatSignificantDigits (std::fmod (0.6180339887498949 * ++k, 1.0), 20));
+    }
+}
+
+TEST (StateDocument, RoundTripsAreStableAndPlayTheSame)
+{
+    Instrument everything;
+    fillEverything (everything.processor);
+
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock state;
+        bool isPlayed;          // whether the patch draws no random numbers, so two plays match
+    };
+
+    const std::vector<Case> cases {
+        { "a new instrument's state", playableState ([] (auto&, auto&) {}), true },
+
+        // Snapped on the unsorted list, 1.0 went to 0.25 and 0.25 to 16 on the next load.
+        { "quanta stored out of order", playableState ([] (auto&, juce::XmlElement& sound)
+          {
+              sound.setAttribute ("Pitch_ratio_quantized", 1);
+              auto* quanta = sound.createNewChildElement ("Pitch_ratio_quanta");
+              quanta->setAttribute ("q0", 16);
+              quanta->setAttribute ("q1", 0.25);
+          }), true },
+
+        { "two routes of one target", playableState ([] (auto&, juce::XmlElement& sound)
+          {
+              auto* routes = sound.getChildByName ("modRoutes");
+              auto* first = routes->createNewChildElement ("mod0");
+              first->setAttribute ("modulator", ModSourceId::lfo1);
+              first->setAttribute ("target", 3);
+              first->setAttribute ("IntensityHi", 0.5);
+              auto* second = routes->createNewChildElement ("mod1");
+              second->setAttribute ("modulator", ModSourceId::lfo2);
+              second->setAttribute ("target", 3);
+              second->setAttribute ("IntensityLo", -0.25);
+          }), true },
+
+        // Through the curve and back, this position moved by a unit in the last place each time.
+        { "a grain rate between knob steps", playableState ([] (auto&, juce::XmlElement& sound)
+          {
+              sound.setAttribute ("Grain_rate", "0.0600001");
+          }), true },
+
+        { "positions and counts outside their ranges", playableState ([] (juce::XmlElement& root, juce::XmlElement& sound)
+          {
+              root.setAttribute ("numVoices", 40);
+              sound.setAttribute ("Amp", "1.5");
+              sound.setAttribute ("Pan", "-0.25");
+              sound.setAttribute ("Filter_cutoff", "inf");
+          }), true },
+
+        { "every parameter between knob steps", playableState ([] (juce::XmlElement& root, auto&)
+          {
+              setAwkwardPositions (root);
+          }), false },
+
+        { "every stored field set", everything.save(), false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto once = saveOfRestored (c.state);
+        const auto twice = saveOfRestored (once);
+        EXPECT_EQ (twice, once);
+
+        if (c.isPlayed)
+        {
+            const auto original = playChord (c.state);
+            EXPECT_GT (original.getMagnitude (0, original.getNumSamples()), 0.01f);
+            EXPECT_TRUE (isSameAudio (playChord (once), original));
+        }
+    }
+}
+
+TEST (StateDocument, ValuesOutsideTheirRangesAreLimitedAndTuningIsStoredAsRead)
+{
+    struct Counts
+    {
+        const char* numVoices;
+        const char* maxGrains;
+        int expectedVoices, expectedGrains;
+    };
+
+    for (const auto& c : { Counts { "40", "5000", 32, 1000 },
+                           Counts { "-5", "0", 1, 1 },
+                           Counts { "24", "450", 24, 450 },
+                           Counts { "many", "", 16, 300 } })       // no number: the default
+    {
+        SCOPED_TRACE (c.numVoices);
+        HostInterface processor;
+        hostRestore (processor, stateWithRootAttributes (pairs ({ { "numVoices", c.numVoices },
+                                                                  { "maxGrainsPerVoice", c.maxGrains } })));
+        EXPECT_EQ (processor.synth.getNumVoices(), c.expectedVoices);
+        EXPECT_EQ (processor.getMaxGrainsPerVoice(), c.expectedGrains);
+    }
+
+    HostInterface processor;
+    hostRestore (processor, playableState ([] (auto&, juce::XmlElement& sound)
+    {
+        sound.setAttribute ("Pan", "inf");
+        sound.setAttribute ("Amp", "-inf");
+        sound.setAttribute ("Filter_cutoff", "1e999");
+        sound.getChildByName ("soundSettings")->setAttribute ("centsTune", 100);
+        sound.getChildByName ("soundSettings")->setAttribute ("semitonesTune", -48);
+    }));
+
+    auto& slot0 = *processor.slotParameters[0];
+    EXPECT_EQ (slot0.getParameterCopy (5).getValue(), 1.0);
+    EXPECT_EQ (slot0.getParameterCopy (1).getValue(), 0.0);
+    EXPECT_EQ (slot0.getParameterCopy (6).getValue(), 20000.0);
+    EXPECT_EQ (processor.soundSettingsList.get (0)->getCentsTune(), 100);
+    EXPECT_EQ (processor.soundSettingsList.get (0)->getSemitonesTune(), -48);
+
+    // Any value a text can give is stored inside the range: the units' unit choices lie
+    // partly below it.
+    for (int n = 0; n < SlotParameters::numParameters; ++n)
+        slot0.setValueFromText (n, "-100000");
+
+    const auto saved = StateDocument::readStateDocument (hostSave (processor).getData(), hostSave (processor).getSize());
+    ASSERT_NE (saved, nullptr);
+
+    for (int n = 0; n < SlotParameters::numParameters; ++n)
+    {
+        const auto key = slot0.getParameterCopy (n).getXmlKey();
+        EXPECT_GE (saved->getChildByName ("sound0")->getDoubleAttribute (key), 0.0) << key;
+    }
+}
+
+TEST (StateDocument, AnExtremeTuningStillPlaysNumbers)
+{
+    const auto state = playableState ([] (auto&, juce::XmlElement& sound)
+    {
+        sound.getChildByName ("soundSettings")->setAttribute ("semitonesTune", "2147483647");
+        sound.getChildByName ("soundSettings")->setAttribute ("centsTune", "-2147483648");
+    });
+
+    const auto audio = playChord (state);
+
+    for (int c = 0; c < audio.getNumChannels(); ++c)
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            ASSERT_TRUE (std::isfinite (audio.getSample (c, i)));
+}
+
+TEST (StateDocument, ListsLongerThanTheInstrumentKeepsLoadCut)
+{
+    juce::MemoryOutputStream text;
+    text << "<DOVIRODAVEDOVI><sound1><Grain_rate_quanta ";
+    for (int i = 0; i < 100000; ++i)
+        text << "q" << i << "=\"" << (100000 - i) << "\" ";
+    text << "/><modRoutes>";
+    for (int i = 0; i < 100000; ++i)
+        text << "<mod" << i << " modulator=\"" << i / 85 << "\" target=\"" << i % 85 << "\"/>";
+    text << "</modRoutes><soundSettings name=\"after the lists\"/></sound1></DOVIRODAVEDOVI>";
+
+    HostInterface processor;
+    hostRestore (processor, wrap (text.toString()));
+
+    // The first quanta of the list, in order; the first routes; what follows the lists.
+    const auto rate = processor.slotParameters[1]->getParameterCopy (2);
+    ASSERT_EQ (rate.quanta.size(), (size_t) Parameter::maxQuanta);
+    EXPECT_EQ (rate.quanta.front(), 100000.0 - (Parameter::maxQuanta - 1));
+    EXPECT_EQ (rate.quanta.back(), 100000.0);
+
+    const auto routes = processor.getRouteList (1)->getAllRoutes();
+    EXPECT_EQ (routes.size(), 12580u);
+    EXPECT_EQ (processor.soundSettingsList.get (1)->getName(), "after the lists");
+}
+
+TEST (StateDocument, AHostSaveKeepsEverySlotsAudioAndFile)
+{
+    const auto folder = home().getChildFile ("host-save-" + juce::Uuid().toString());
+    folder.createDirectory();
+    const auto wav = folder.getChildFile ("present.wav");
+
+    ASSERT_TRUE (writeRampWav (wav, 500));
+
+    const auto gone = folder.getChildFile ("gone.wav").getFullPathName();
+    const auto missing = folder.getChildFile ("missing.wav").getFullPathName();
+
+    // Slot 0: audio that never had a file; 1: a file since removed, its audio embedded; 2: a
+    // file that is there; 3: a file that is not, and no audio.
+    auto original = StateDocument::readStateDocument (stateWithSlot0 (rawSineElement()).getData(),
+                                                      stateWithSlot0 (rawSineElement()).getSize());
+    ASSERT_NE (original, nullptr);
+    auto* sound1 = original->getChildByName ("sound1");
+    sound1->setAttribute ("file", gone);
+    sound1->addChildElement (juce::parseXML (rawSineElement()).release());
+    original->getChildByName ("sound2")->setAttribute ("file", wav.getFullPathName());
+    original->getChildByName ("sound3")->setAttribute ("file", missing);
+
+    HostInterface first;
+    ASSERT_FALSE (first.globalSettings.getEmbedAudioDaw());
+    hostRestore (first, wrap (*original));
+    const auto state = hostSave (first);
+
+    const auto saved = StateDocument::readStateDocument (state.getData(), state.getSize());
+    ASSERT_NE (saved, nullptr);
+
+    struct Expected { const char* slot; juce::String file; bool embedded; };
+
+    for (const auto& e : { Expected { "sound0", {}, true },
+                           Expected { "sound1", gone, true },
+                           Expected { "sound2", wav.getFullPathName(), false },
+                           Expected { "sound3", missing, false } })
+    {
+        SCOPED_TRACE (e.slot);
+        const auto* sound = saved->getChildByName (e.slot);
+        EXPECT_EQ (sound->getStringAttribute ("file"), e.file);
+        EXPECT_EQ (sound->getChildByName ("embeddedAudio") != nullptr, e.embedded);
+    }
+
+    // The project reopened plays what it played.
+    HostInterface reopened;
+    hostRestore (reopened, state);
+
+    for (int slot : { 0, 1, 2 })
+    {
+        SCOPED_TRACE (slot);
+        const auto* before = first.getSound (slot)->getSampleBuffer();
+        const auto* after = reopened.getSound (slot)->getSampleBuffer();
+        ASSERT_NE (before, nullptr);
+        ASSERT_NE (after, nullptr);
+        ASSERT_EQ (after->getNumSamples(), before->getNumSamples());
+        EXPECT_EQ (memcmp (after->getReadPointer (0), before->getReadPointer (0), sizeof (float) * (size_t) before->getNumSamples()), 0);
+    }
+
+    EXPECT_EQ (reopened.sampleTable.getPath (1), gone);
+    EXPECT_EQ (reopened.sampleTable.getPath (3), missing);
+    EXPECT_EQ (reopened.getSound (3)->getSampleBuffer(), nullptr);
+
+    folder.deleteRecursively();
 }
