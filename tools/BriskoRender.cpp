@@ -1,108 +1,37 @@
 // brisko-render: loads the plug-in as a VST host does, plays notes through it and writes a WAV.
 
-#include "NoteSequence.h"
+#include "AudioCheck.h"
+#include "ParameterValues.h"
 #include "PluginHost.h"
-
-#include <juce_audio_formats/juce_audio_formats.h>
+#include "RenderOptions.h"
 
 #include <iostream>
+#include <unistd.h>
 
 namespace
 {
-    const char* const usage =
-        "usage: brisko-render [options]\n"
-        "  --plugin FILE      the plug-in library (default: the one this build made)\n"
-        "  --state FILE       restore a host state or .bsk preset file before playing\n"
-        "  --save-state FILE  write the plug-in's state after playing\n"
-        "  --set INDEX=VALUE  set a host parameter to a normalised value 0-1 (repeatable)\n"
-        "  --notes LIST       notes as note:start:length[:velocity],... (seconds; C3 = 60)\n"
-        "  --midi FILE        play a standard MIDI file\n"
-        "  --seconds N        length of the render (default: the notes plus 2 s)\n"
-        "  --rate HZ          sample rate (default 44100)\n"
-        "  --block N          block size (default 512)\n"
-        "  --channels 1|2     output channels (default 2)\n"
-        "  --out FILE         the WAV file to write (default brisko-render.wav)\n"
-        "  --sample FILE      an audio file for slot 1, played by every key with C3 at its own\n"
-        "                     pitch (default: a sample this program makes)\n"
-        "  --no-sample        leave the slots as the plug-in or the state has them\n"
-        "  --info             print the identity and parameters, then stop\n";
-
-    struct Options
-    {
-        juce::File plugin { juce::String (BRISKO_DEFAULT_PLUGIN) };
-        juce::File state, saveState, midiFile, sample;
-        bool useSample = true;
-        juce::File output { juce::File::getCurrentWorkingDirectory().getChildFile ("brisko-render.wav") };
-        juce::String notes;
-        juce::Array<std::pair<int, float>> parameterValues;
-        double seconds = -1.0;
-        double sampleRate = 44100.0;
-        int blockSize = 512;
-        int channels = 2;
-        bool infoOnly = false;
-    };
-
     int fail (const juce::String& message)
     {
         std::cerr << "brisko-render: " << message << "\n";
         return 1;
     }
 
-    juce::File fileArgument (const juce::String& text)
+    // The framework's own messages (which library it loads, and so on), shown only on request.
+    class FrameworkMessages : public juce::Logger
     {
-        return juce::File::getCurrentWorkingDirectory().getChildFile (text);
-    }
+    public:
+        explicit FrameworkMessages (bool shouldShow) : shown (shouldShow)   { juce::Logger::setCurrentLogger (this); }
+        ~FrameworkMessages() override                                       { juce::Logger::setCurrentLogger (nullptr); }
 
-    bool isNumber (const juce::String& text)
-    {
-        return text.isNotEmpty() && text.containsOnly ("0123456789.-") && text.getDoubleValue() == text.getDoubleValue();
-    }
-
-    // Returns an empty text on success, else what is wrong.
-    juce::String parseArguments (const juce::StringArray& args, Options& options)
-    {
-        for (int i = 0; i < args.size(); ++i)
+        void logMessage (const juce::String& message) override
         {
-            const auto& flag = args[i];
-
-            if (flag == "--info" || flag == "--no-sample")
-            {
-                options.infoOnly = options.infoOnly || flag == "--info";
-                options.useSample = options.useSample && flag != "--no-sample";
-                continue;
-            }
-
-            if (i + 1 >= args.size())
-                return "unknown option or missing value: " + flag;
-
-            const auto value = args[++i];
-
-            if (flag == "--plugin")            options.plugin = fileArgument (value);
-            else if (flag == "--state")        options.state = fileArgument (value);
-            else if (flag == "--save-state")   options.saveState = fileArgument (value);
-            else if (flag == "--midi")         options.midiFile = fileArgument (value);
-            else if (flag == "--sample")       options.sample = fileArgument (value);
-            else if (flag == "--out")          options.output = fileArgument (value);
-            else if (flag == "--notes")        options.notes = value;
-            else if (flag == "--seconds" && isNumber (value) && value.getDoubleValue() > 0.0)
-                options.seconds = value.getDoubleValue();
-            else if (flag == "--rate" && isNumber (value) && value.getDoubleValue() >= 8000.0 && value.getDoubleValue() <= 384000.0)
-                options.sampleRate = value.getDoubleValue();
-            else if (flag == "--block" && value.containsOnly ("0123456789") && value.getIntValue() >= 1 && value.getIntValue() <= 65536)
-                options.blockSize = value.getIntValue();
-            else if (flag == "--channels" && (value == "1" || value == "2"))
-                options.channels = value.getIntValue();
-            else if (flag == "--set" && value.containsChar ('=')
-                     && value.upToFirstOccurrenceOf ("=", false, false).containsOnly ("0123456789")
-                     && isNumber (value.fromFirstOccurrenceOf ("=", false, false)))
-                options.parameterValues.add ({ value.upToFirstOccurrenceOf ("=", false, false).getIntValue(),
-                                               (float) value.fromFirstOccurrenceOf ("=", false, false).getDoubleValue() });
-            else
-                return "bad option or value: " + flag + " " + value;
+            if (shown)
+                std::cerr << message << "\n";
         }
 
-        return {};
-    }
+    private:
+        const bool shown;
+    };
 
     void printIdentity (juce::AudioPluginInstance& instance)
     {
@@ -122,38 +51,50 @@ namespace
                   << "tail samples: " << identity.tailSamples << "\n";
     }
 
-    void printParameters (juce::AudioPluginInstance& instance)
+    // index, name, value; with the details, also the range and whether a host can automate it.
+    void printParameters (juce::AudioPluginInstance& instance, ParameterValues& parameters, bool withDetails)
     {
-        const auto& parameters = instance.getParameters();
+        for (int i = 0; i < parameters.getNumParameters(); ++i)
+        {
+            std::cout << i << "\t" << parameters.getName (i) << "\t" << parameters.getText (i);
 
-        for (int i = 0; i < parameters.size(); ++i)
-            std::cout << i << "\t" << parameters[i]->getName (64) << "\t" << parameters[i]->getCurrentValueAsText()
-                      << (parameters[i]->isAutomatable() ? "\tautomatable" : "") << "\n";
+            if (withDetails)
+                std::cout << "\t" << parameters.describeRange (i)
+                          << (instance.getParameters()[i]->isAutomatable() ? "\tautomatable" : "");
+
+            std::cout << "\n";
+        }
     }
 
     bool restoreState (juce::AudioPluginInstance& instance, const juce::File& file, juce::String& error)
     {
         juce::MemoryBlock data;
 
-        if (! file.loadFileAsData (data) || data.isEmpty())
+        if (! file.loadFileAsData (data) || ! PluginHost::setChunk (instance, data))
         {
-            error = "cannot read the state file " + file.getFullPathName();
-            return false;
-        }
-
-        if (! PluginHost::setChunk (instance, data))
-        {
-            error = "the plug-in took no state";
+            error = "the plug-in took no state from " + file.getFullPathName();
             return false;
         }
 
         return true;
     }
 
-    // The plug-in applies a restored state on a thread of its own: give it time to finish.
-    void waitForStateToApply()
+    bool loadSampleIntoFirstSlot (juce::AudioPluginInstance& instance, const juce::File& file,
+                                  const SampleKeys& keys, juce::String& error)
     {
-        juce::Thread::sleep (1000);
+        auto document = PluginHost::stateWithSampleInFirstSlot (instance, file, keys);
+        juce::MemoryBlock state;
+
+        if (document != nullptr)
+            juce::AudioProcessor::copyXmlToBinary (*document, state);
+
+        if (document == nullptr || ! PluginHost::setChunk (instance, state))
+        {
+            error = "the plug-in's state has no slot 1 to load " + file.getFullPathName() + " into";
+            return false;
+        }
+
+        return true;
     }
 
     // Two seconds of a bright, slowly changing chord: plenty for grains to pick from.
@@ -185,20 +126,109 @@ namespace
         return sample;
     }
 
-    // Points slot 1 at an audio file through the plug-in's own state document.
-    bool loadSampleIntoFirstSlot (juce::AudioPluginInstance& instance, const juce::File& file, juce::String& error)
+    SampleKeys keysFor (const RenderOptions& options)
     {
-        auto document = PluginHost::stateWithSampleInFirstSlot (instance, file);
+        // A state's slot keeps its keys; a fresh one plays the sample on every key.
+        auto keys = options.state == juce::File() ? SampleKeys::wholeKeyboard() : SampleKeys();
 
-        if (document == nullptr)
+        if (options.centreNote.has_value())
+            keys.centreNote = options.centreNote;
+
+        if (options.lowestNote.has_value())
         {
-            error = "the plug-in's state has no first slot";
+            keys.lowestNote = options.lowestNote;
+            keys.highestNote = options.highestNote;
+        }
+
+        return keys;
+    }
+
+    bool applySettings (const RenderOptions& options, ParameterValues& parameters, juce::String& error)
+    {
+        for (auto& setting : options.settings)
+        {
+            const int index = parameters.find (setting.name, error);
+
+            if (index < 0 || ! (setting.isNormalised ? parameters.setNormalised (index, setting.value, error)
+                                                     : parameters.setFromText (index, setting.value, error)))
+            {
+                error = (setting.isNormalised ? "--set-normalised: " : "--set: ") + error;
+                return false;
+            }
+
+            if (options.verbose)
+                std::cout << parameters.getName (index) << ": " << parameters.getText (index) << "\n";
+        }
+
+        return true;
+    }
+
+    /** Writes the plug-in's state as a host saves it. The sample this program made is deleted
+        when it ends, so a state that names it would play nothing: the file goes before the
+        plug-in writes its state, and its path is taken out of slot 1.
+    */
+    bool saveState (juce::AudioPluginInstance& instance, const juce::File& file, const juce::File& madeSample,
+                    juce::String& error)
+    {
+        if (madeSample != juce::File())
+        {
+            madeSample.deleteFile();
+
+            auto document = PluginHost::getStateDocument (instance);
+            auto* slot = document != nullptr ? document->getChildByName ("sound0") : nullptr;
+
+            if (slot != nullptr && slot->getStringAttribute ("file") == madeSample.getFullPathName())
+            {
+                slot->removeAttribute ("file");
+                juce::MemoryBlock withoutPath;
+                juce::AudioProcessor::copyXmlToBinary (*document, withoutPath);
+                PluginHost::setChunk (instance, withoutPath);
+            }
+        }
+
+        const auto state = PluginHost::getChunk (instance);
+
+        if (state.isEmpty() || ! file.replaceWithData (state.getData(), state.getSize()))
+        {
+            error = "cannot write the state to " + file.getFullPathName();
             return false;
         }
 
-        juce::MemoryBlock state;
-        juce::AudioProcessor::copyXmlToBinary (*document, state);
-        return PluginHost::setChunk (instance, state);
+        return true;
+    }
+
+    void printStateDocument (juce::AudioPluginInstance& instance)
+    {
+        if (auto document = PluginHost::getStateDocument (instance))
+            std::cout << document->toString (juce::XmlElement::TextFormat().withoutHeader()) << "\n";
+    }
+
+    juce::String describeFormat (WavFormat format)
+    {
+        return format == WavFormat::int16 ? "16-bit" : (format == WavFormat::int24 ? "24-bit" : "32-bit float");
+    }
+
+    void printReport (const RenderOptions& options, const AudioCheck& check, double seconds)
+    {
+        std::cout << "wrote " << options.output.getFullPathName() << ": " << juce::String (seconds, 2) << " s, "
+                  << options.sampleRate << " Hz, " << (options.numChannels == 1 ? "mono" : "stereo") << ", "
+                  << describeFormat (options.format);
+
+        if (check.peak == 0.0f)
+        {
+            std::cout << "; silent\n";
+            return;
+        }
+
+        const auto decibels = juce::Decibels::gainToDecibels (check.peak, -200.0f);
+        std::cout << "; peak " << (decibels > 0.0f ? "+" : "") << juce::String (decibels, 1) << " dBFS";
+
+        if (check.samplesOverFullScale == 0)
+            std::cout << ", no samples over 0 dBFS\n";
+        else
+            std::cout << ", " << check.samplesOverFullScale << " samples over 0 dBFS"
+                      << (options.format == WavFormat::float32 ? " (kept in the float file)\n"
+                                                               : " (clipped in the file; --format float keeps them)\n");
     }
 }
 
@@ -206,20 +236,23 @@ int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
-    Options options;
-    juce::StringArray args;
+    juce::StringArray arguments;
 
     for (int i = 1; i < argc; ++i)
-        args.add (juce::String::fromUTF8 (argv[i]));
+        arguments.add (juce::String::fromUTF8 (argv[i]));
 
-    if (args.contains ("--help") || args.contains ("-h"))
+    RenderOptions options;
+
+    if (auto problem = options.parse (arguments, juce::File (juce::String (BRISKO_DEFAULT_PLUGIN))); problem.isNotEmpty())
+        return fail (problem + "\n(brisko-render --help lists the options)");
+
+    if (options.showHelp)
     {
-        std::cout << usage;
+        std::cout << RenderOptions::usage;
         return 0;
     }
 
-    if (auto problem = parseArguments (args, options); problem.isNotEmpty())
-        return fail (problem + "\n" + usage);
+    FrameworkMessages frameworkMessages (options.verbose || options.showInfo);
 
     juce::String error;
     auto instance = PluginHost::load (options.plugin, options.sampleRate, options.blockSize, error);
@@ -227,68 +260,50 @@ int main (int argc, char** argv)
     if (instance == nullptr)
         return fail ("cannot load the plug-in: " + error);
 
-    printIdentity (*instance);
+    if (options.verbose || options.showInfo)
+        printIdentity (*instance);
 
-    if (options.infoOnly)
+    if (options.state != juce::File() && ! restoreState (*instance, options.state, error))
+        return fail (error);
+
+    const juce::TemporaryFile madeSampleFile (".wav");
+    const auto madeSample = options.usesMadeSample() ? madeSampleFile.getFile() : juce::File();
+
+    if (madeSample != juce::File()
+        && ! PluginHost::writeWav (makeDefaultSample (options.sampleRate), madeSample, options.sampleRate, error))
+        return fail (error);
+
+    const auto sample = madeSample != juce::File() ? madeSample : options.sample;
+
+    if (sample != juce::File() && ! loadSampleIntoFirstSlot (*instance, sample, keysFor (options), error))
+        return fail (error);
+
+    ParameterValues parameters (*instance);
+
+    if (! applySettings (options, parameters, error))
+        return fail (error);
+
+    if (options.isInspecting())
     {
-        printParameters (*instance);
+        if (options.printState)
+            printStateDocument (*instance);
+
+        if (options.saveState != juce::File() && ! saveState (*instance, options.saveState, {}, error))
+            return fail (error);
+
+        // Last: reading the ranges turns every knob, which puts each back only to float precision.
+        if (options.showInfo || options.printParameters)
+            printParameters (*instance, parameters, options.showInfo);
+
         return 0;
     }
 
-    if (options.state != juce::File())
-    {
-        if (! restoreState (*instance, options.state, error))
-            return fail (error);
-
-        waitForStateToApply();
-    }
-
-    const bool wantsSample = options.useSample && (options.sample != juce::File() || options.state == juce::File());
-    const juce::TemporaryFile madeSample (".wav");
-
-    if (wantsSample)
-    {
-        auto sampleFile = options.sample;
-
-        if (sampleFile == juce::File())
-        {
-            sampleFile = madeSample.getFile();
-
-            if (! PluginHost::writeWav (makeDefaultSample (options.sampleRate), sampleFile, options.sampleRate, error))
-                return fail (error);
-        }
-        else if (! sampleFile.existsAsFile())
-        {
-            return fail ("no audio file at " + sampleFile.getFullPathName());
-        }
-
-        if (! loadSampleIntoFirstSlot (*instance, sampleFile, error))
-            return fail (error);
-
-        waitForStateToApply();
-    }
-
-    for (auto& [index, value] : options.parameterValues)
-    {
-        if (! juce::isPositiveAndBelow (index, instance->getParameters().size()))
-            return fail ("no parameter " + juce::String (index));
-
-        instance->getParameters()[index]->setValue (juce::jlimit (0.0f, 1.0f, value));
-    }
-
-    juce::MidiMessageSequence notes = NoteSequence::makeDefault();
-
-    if (options.midiFile != juce::File() && ! NoteSequence::readMidiFile (options.midiFile, notes, error))
-        return fail (error);
-
-    if (options.notes.isNotEmpty() && ! NoteSequence::parse (options.notes, notes, error))
-        return fail (error);
-
-    const double seconds = options.seconds > 0.0 ? options.seconds : NoteSequence::getEndTime (notes) + 2.0;
-    const bool showProgress = seconds > 30.0;
+    const double seconds = options.getLength();
+    const bool showProgress = seconds > 30.0 && isatty (STDERR_FILENO);
     int lastPercent = -1;
 
-    auto audio = PluginHost::render (*instance, notes, seconds, options.sampleRate, options.blockSize, options.channels,
+    auto audio = PluginHost::render (*instance, options.getEventsToPlay(), seconds, options.sampleRate,
+                                     options.blockSize, options.numChannels, options.transport,
                                      [&] (double fraction)
                                      {
                                          const int percent = (int) (fraction * 100.0);
@@ -302,19 +317,20 @@ int main (int argc, char** argv)
     if (showProgress)
         std::cerr << "\n";
 
-    if (! PluginHost::writeWav (audio, options.output, options.sampleRate, error))
+    const auto check = AudioCheck::of (audio);
+
+    if (! PluginHost::writeWav (audio, options.output, options.sampleRate, error, options.format))
         return fail (error);
 
-    if (options.saveState != juce::File())
-    {
-        const auto state = PluginHost::getChunk (*instance);
+    if (options.saveState != juce::File() && ! saveState (*instance, options.saveState, madeSample, error))
+        return fail (error);
 
-        if (state.isEmpty() || ! options.saveState.replaceWithData (state.getData(), state.getSize()))
-            return fail ("cannot write " + options.saveState.getFullPathName());
-    }
+    printReport (options, check, seconds);
 
-    const auto peak = audio.getMagnitude (0, audio.getNumSamples());
-    std::cout << "wrote " << options.output.getFullPathName() << ": " << seconds << " s, peak "
-              << juce::Decibels::gainToDecibels (peak, -120.0f) << " dBFS\n";
+    if (check.nonFiniteSamples > 0)
+        return fail ("the output holds " + juce::String (check.nonFiniteSamples)
+                     + " samples that are no number (NaN or infinite)"
+                     + (options.format == WavFormat::float32 ? juce::String() : juce::String (", written as 0")));
+
     return 0;
 }

@@ -1,7 +1,11 @@
 #include "NoteSequence.h"
 
+#include "PlainNumbers.h"
+
 namespace
 {
+    constexpr int sustainPedal = 64;
+
     void addNote (juce::MidiMessageSequence& sequence, int note, double start, double length, int velocity)
     {
         sequence.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) velocity).withTimeStamp (start));
@@ -11,43 +15,89 @@ namespace
     // A note name with an octave, C3 being MIDI note 60.
     int parseNoteName (const juce::String& text)
     {
-        static const char* const names[] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+        static const char* const letters = "CDEFGAB";
+        static const int pitchClasses[] = { 0, 2, 4, 5, 7, 9, 11 };
         const auto upper = text.toUpperCase();
+        const int letter = upper.isNotEmpty() ? juce::String (letters).indexOfChar (upper[0]) : -1;
 
-        for (int pitchClass = 11; pitchClass >= 0; --pitchClass)
+        if (letter < 0)
+            return -1;
+
+        int pitchClass = pitchClasses[letter];
+        auto octaveText = upper.substring (1);
+
+        if (octaveText.startsWithChar ('#'))
+            ++pitchClass;
+        else if (octaveText.startsWithChar ('B'))
+            --pitchClass;
+
+        if (octaveText.startsWithChar ('#') || octaveText.startsWithChar ('B'))
+            octaveText = octaveText.substring (1);
+
+        int octave = 0;
+
+        if (! octaveText.startsWithChar ('+') && PlainNumbers::readInteger (octaveText, octave) && std::abs (octave) <= 10)
         {
-            const juce::String name (names[pitchClass]);
-
-            if (! upper.startsWith (name))
-                continue;
-
-            const auto octaveText = upper.substring (name.length());
-
-            if (octaveText.isEmpty() || ! octaveText.trimCharactersAtStart ("-").containsOnly ("0123456789"))
-                return -1;
-
-            const int note = (octaveText.getIntValue() + 2) * 12 + pitchClass;
+            const int note = (octave + 2) * 12 + pitchClass;
             return juce::isPositiveAndBelow (note, 128) ? note : -1;
         }
 
         return -1;
     }
 
-    int parseNote (const juce::String& text)
+    bool readTime (const juce::String& text, double& seconds)
     {
-        if (text.containsOnly ("0123456789") && text.isNotEmpty())
+        return PlainNumbers::read (text, seconds) && seconds >= 0.0 && seconds <= 24.0 * 3600.0;
+    }
+
+    bool readMidiValue (const juce::String& text, int& value, int lowest)
+    {
+        return PlainNumbers::readInteger (text, value) && value >= lowest && value <= 127;
+    }
+
+    // Reads every item with the given reader into a copy, so a bad item changes nothing.
+    template <typename ItemReader>
+    bool addItems (const juce::String& text, juce::MidiMessageSequence& sequence, juce::String& error,
+                   const juce::String& what, const juce::String& form, ItemReader readItem)
+    {
+        auto items = juce::StringArray::fromTokens (text, ",", "");
+        items.trim();
+        items.removeEmptyStrings();
+
+        if (items.isEmpty())
         {
-            const int note = text.getIntValue();
-            return juce::isPositiveAndBelow (note, 128) ? note : -1;
+            error = "no " + what + " in \"" + text + "\" (expected " + form + ")";
+            return false;
         }
 
-        return parseNoteName (text);
-    }
+        auto result = sequence;
 
-    bool isNumber (const juce::String& text)
-    {
-        return text.isNotEmpty() && text.containsOnly ("0123456789.") && text.indexOfChar ('.') == text.lastIndexOfChar ('.');
+        for (auto& item : items)
+        {
+            auto fields = juce::StringArray::fromTokens (item, ":", "");
+            fields.trim();
+
+            if (! readItem (fields, result))
+            {
+                error = "cannot read \"" + item + "\" (expected " + form + ")";
+                return false;
+            }
+        }
+
+        result.updateMatchedPairs();
+        sequence.swapWith (result);
+        return true;
     }
+}
+
+int NoteSequence::parseNote (const juce::String& text)
+{
+    int note = -1;
+
+    if (PlainNumbers::readInteger (text, note))
+        return juce::isPositiveAndBelow (note, 128) ? note : -1;
+
+    return parseNoteName (text.trim());
 }
 
 juce::MidiMessageSequence NoteSequence::makeDefault()
@@ -62,63 +112,83 @@ juce::MidiMessageSequence NoteSequence::makeDefault()
     return sequence;
 }
 
-bool NoteSequence::parse (const juce::String& text, juce::MidiMessageSequence& result, juce::String& error)
+bool NoteSequence::addNotes (const juce::String& text, juce::MidiMessageSequence& sequence, juce::String& error)
 {
-    juce::MidiMessageSequence sequence;
-    auto items = juce::StringArray::fromTokens (text, ",", "");
-    items.trim();
-    items.removeEmptyStrings();
+    return addItems (text, sequence, error, "notes", "note:start:length[:velocity], e.g. C3:0:1.5:100",
+                     [] (const juce::StringArray& fields, juce::MidiMessageSequence& result)
+                     {
+                         const int note = parseNote (fields[0]);
+                         double start = 0.0, length = 0.0;
+                         int velocity = 100;
 
-    if (items.isEmpty())
-    {
-        error = "No notes in \"" + text + "\"";
-        return false;
-    }
+                         if (fields.size() < 3 || fields.size() > 4 || note < 0
+                             || ! readTime (fields[1], start) || ! readTime (fields[2], length) || length <= 0.0
+                             || (fields.size() == 4 && ! readMidiValue (fields[3], velocity, 1)))
+                             return false;
 
-    for (auto& item : items)
-    {
-        auto fields = juce::StringArray::fromTokens (item, ":", "");
-        fields.trim();
-
-        const int note = fields.size() >= 3 ? parseNote (fields[0]) : -1;
-        const bool timesValid = fields.size() >= 3 && isNumber (fields[1]) && isNumber (fields[2]);
-        const int velocity = fields.size() >= 4 && fields[3].containsOnly ("0123456789") ? fields[3].getIntValue() : 100;
-
-        if (note < 0 || ! timesValid || fields.size() > 4 || velocity < 1 || velocity > 127
-            || fields[2].getDoubleValue() <= 0.0)
-        {
-            error = "Cannot read the note \"" + item + "\" (expected note:start:length[:velocity])";
-            return false;
-        }
-
-        addNote (sequence, note, fields[1].getDoubleValue(), fields[2].getDoubleValue(), velocity);
-    }
-
-    sequence.updateMatchedPairs();
-    result = sequence;
-    return true;
+                         addNote (result, note, start, length, velocity);
+                         return true;
+                     });
 }
 
-bool NoteSequence::readMidiFile (const juce::File& file, juce::MidiMessageSequence& result, juce::String& error)
+bool NoteSequence::addControllers (const juce::String& text, juce::MidiMessageSequence& sequence, juce::String& error)
+{
+    return addItems (text, sequence, error, "controllers", "controller:value[:time], e.g. 1:64:0.5",
+                     [] (const juce::StringArray& fields, juce::MidiMessageSequence& result)
+                     {
+                         int controller = 0, value = 0;
+                         double time = 0.0;
+
+                         if (fields.size() < 2 || fields.size() > 3
+                             || ! readMidiValue (fields[0], controller, 0) || ! readMidiValue (fields[1], value, 0)
+                             || (fields.size() == 3 && ! readTime (fields[2], time)))
+                             return false;
+
+                         result.addEvent (juce::MidiMessage::controllerEvent (1, controller, value).withTimeStamp (time));
+                         return true;
+                     });
+}
+
+bool NoteSequence::addSustain (const juce::String& text, juce::MidiMessageSequence& sequence, juce::String& error)
+{
+    return addItems (text, sequence, error, "pedal presses", "start:length, e.g. 0.5:2",
+                     [] (const juce::StringArray& fields, juce::MidiMessageSequence& result)
+                     {
+                         double start = 0.0, length = 0.0;
+
+                         if (fields.size() != 2 || ! readTime (fields[0], start) || ! readTime (fields[1], length)
+                             || length <= 0.0)
+                             return false;
+
+                         result.addEvent (juce::MidiMessage::controllerEvent (1, sustainPedal, 127).withTimeStamp (start));
+                         result.addEvent (juce::MidiMessage::controllerEvent (1, sustainPedal, 0).withTimeStamp (start + length));
+                         return true;
+                     });
+}
+
+bool NoteSequence::addMidiFile (const juce::File& file, juce::MidiMessageSequence& sequence, juce::String& error)
 {
     juce::FileInputStream stream (file);
     juce::MidiFile midiFile;
 
-    if (! stream.openedOk() || ! midiFile.readFrom (stream))
+    if (! stream.openedOk())
     {
-        error = "Cannot read the MIDI file " + file.getFullPathName();
+        error = "cannot read the MIDI file " + file.getFullPathName();
+        return false;
+    }
+
+    if (! midiFile.readFrom (stream))
+    {
+        error = file.getFullPathName() + " is not a standard MIDI file";
         return false;
     }
 
     midiFile.convertTimestampTicksToSeconds();
 
-    juce::MidiMessageSequence sequence;
-
     for (int track = 0; track < midiFile.getNumTracks(); ++track)
         sequence.addSequence (*midiFile.getTrack (track), 0.0);
 
     sequence.updateMatchedPairs();
-    result = sequence;
     return true;
 }
 

@@ -79,11 +79,17 @@ bool PluginHost::setChunk (juce::AudioPluginInstance& instance, const juce::Memo
     return true;
 }
 
-std::unique_ptr<juce::XmlElement> PluginHost::stateWithSampleInFirstSlot (juce::AudioPluginInstance& instance,
-                                                                          const juce::File& sample)
+std::unique_ptr<juce::XmlElement> PluginHost::getStateDocument (juce::AudioPluginInstance& instance)
 {
     const auto chunk = getChunk (instance);
-    auto document = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+}
+
+std::unique_ptr<juce::XmlElement> PluginHost::stateWithSampleInFirstSlot (juce::AudioPluginInstance& instance,
+                                                                          const juce::File& sample,
+                                                                          const SampleKeys& keys)
+{
+    auto document = getStateDocument (instance);
     auto* slot = document != nullptr ? document->getChildByName ("sound0") : nullptr;
 
     if (slot == nullptr)
@@ -93,17 +99,38 @@ std::unique_ptr<juce::XmlElement> PluginHost::stateWithSampleInFirstSlot (juce::
 
     if (auto* settings = slot->getChildByName ("soundSettings"))
     {
-        settings->setAttribute ("centreNote", 60);
-        settings->setAttribute ("noteRangeMin", 0);
-        settings->setAttribute ("noteRangeMax", 127);
+        if (keys.centreNote.has_value())   settings->setAttribute ("centreNote", *keys.centreNote);
+        if (keys.lowestNote.has_value())   settings->setAttribute ("noteRangeMin", *keys.lowestNote);
+        if (keys.highestNote.has_value())  settings->setAttribute ("noteRangeMax", *keys.highestNote);
     }
 
     return document;
 }
 
 bool PluginHost::writeWav (const juce::AudioBuffer<float>& audio, const juce::File& file, double sampleRate,
-                           juce::String& error)
+                           juce::String& error, WavFormat format)
 {
+    const int bits = format == WavFormat::int16 ? 16 : (format == WavFormat::int24 ? 24 : 32);
+    juce::AudioBuffer<float> integerCopy;
+    const auto* source = &audio;
+
+    // Converting a NaN or an infinity to an integer sample is undefined.
+    if (format != WavFormat::float32)
+    {
+        integerCopy.makeCopyOf (audio);
+
+        for (int channel = 0; channel < integerCopy.getNumChannels(); ++channel)
+        {
+            auto* samples = integerCopy.getWritePointer (channel);
+
+            for (int i = 0; i < integerCopy.getNumSamples(); ++i)
+                if (! std::isfinite (samples[i]))
+                    samples[i] = 0.0f;
+        }
+
+        source = &integerCopy;
+    }
+
     file.deleteFile();
     std::unique_ptr<juce::OutputStream> stream (file.createOutputStream());
 
@@ -115,8 +142,8 @@ bool PluginHost::writeWav (const juce::AudioBuffer<float>& audio, const juce::Fi
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), sampleRate,
-                                                                          (unsigned int) audio.getNumChannels(),
-                                                                          24, {}, 0));
+                                                                          (unsigned int) source->getNumChannels(),
+                                                                          bits, {}, 0));
     if (writer == nullptr)
     {
         error = "cannot write a WAV file with these settings";
@@ -124,7 +151,14 @@ bool PluginHost::writeWav (const juce::AudioBuffer<float>& audio, const juce::Fi
     }
 
     stream.release();
-    return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+
+    if (! writer->writeFromAudioSampleBuffer (*source, 0, source->getNumSamples()) || ! writer->flush())
+    {
+        error = "cannot write " + file.getFullPathName();
+        return false;
+    }
+
+    return true;
 }
 
 VstIdentity PluginHost::readIdentity (juce::AudioPluginInstance& instance)
@@ -165,16 +199,56 @@ VstIdentity PluginHost::readIdentity (juce::AudioPluginInstance& instance)
     return identity;
 }
 
+namespace
+{
+    // The song position a block starts at, as the plug-in asks for it during the block.
+    class TransportPlayHead : public juce::AudioPlayHead
+    {
+    public:
+        TransportPlayHead (const Transport& transportToUse, double rate)
+            : transport (transportToUse), sampleRate (rate)
+        {
+        }
+
+        void setSamplesPlayed (juce::int64 samples)      { samplesPlayed = samples; }
+
+        juce::Optional<PositionInfo> getPosition() const override
+        {
+            constexpr int beatsPerBar = 4;
+            const double beat = transport.startBeat + (double) samplesPlayed / sampleRate * transport.bpm / 60.0;
+            const double seconds = beat * 60.0 / transport.bpm;
+
+            PositionInfo position;
+            position.setBpm (transport.bpm);
+            position.setTimeSignature (TimeSignature { beatsPerBar, 4 });
+            position.setTimeInSeconds (seconds);
+            position.setTimeInSamples ((juce::int64) std::llround (seconds * sampleRate));
+            position.setPpqPosition (beat);
+            position.setPpqPositionOfLastBarStart (std::floor (beat / beatsPerBar) * beatsPerBar);
+            position.setBarCount ((juce::int64) std::floor (beat / beatsPerBar));
+            position.setIsPlaying (true);
+            return position;
+        }
+
+    private:
+        const Transport transport;
+        const double sampleRate;
+        juce::int64 samplesPlayed = 0;
+    };
+}
+
 juce::AudioBuffer<float> PluginHost::render (juce::AudioPluginInstance& instance,
                                              const juce::MidiMessageSequence& notes,
                                              double seconds, double sampleRate, int blockSize,
-                                             int numChannels,
+                                             int numChannels, const Transport& transport,
                                              const std::function<void (double)>& progress)
 {
     const int totalSamples = juce::jmax (0, (int) std::ceil (seconds * sampleRate));
     juce::AudioBuffer<float> output (numChannels, totalSamples);
     output.clear();
 
+    TransportPlayHead playHead (transport, sampleRate);
+    instance.setPlayHead (&playHead);
     instance.setPlayConfigDetails (numChannels, numChannels, sampleRate, blockSize);
     instance.prepareToPlay (sampleRate, blockSize);
 
@@ -201,6 +275,7 @@ juce::AudioBuffer<float> PluginHost::render (juce::AudioPluginInstance& instance
             ++nextEvent;
         }
 
+        playHead.setSamplesPlayed (start);
         instance.processBlock (block, midi);
 
         for (int channel = 0; channel < numChannels; ++channel)
@@ -211,5 +286,6 @@ juce::AudioBuffer<float> PluginHost::render (juce::AudioPluginInstance& instance
     }
 
     instance.releaseResources();
+    instance.setPlayHead (nullptr);
     return output;
 }
