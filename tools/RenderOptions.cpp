@@ -2,6 +2,7 @@
 
 #include "NoteSequence.h"
 #include "PlainNumbers.h"
+#include "slots/SlotAudioFormats.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -156,7 +157,7 @@ namespace
             return "no audio file at " + path;
 
         juce::AudioFormatManager formats;
-        formats.registerBasicFormats();
+        registerSlotAudioFormats (formats);
         std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
 
         if (reader == nullptr)
