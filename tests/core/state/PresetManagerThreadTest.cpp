@@ -1,3 +1,4 @@
+#include "JuceAssertions.h"
 #include "state/PresetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -187,10 +188,14 @@ TEST (PresetThreads, ASaveThatCannotBeWrittenKeepsThePathAndSaysSo)
     instrument->refreshAllSlots();
     instrument->globalSettings.setEmbedAudioBsk (true);
 
-    // A file cannot be the folder of another one.
-    instrument.manager().saveToFile (preset.getChildFile ("unwritable.bsk"));
+    // A file cannot be the folder of another one (the framework's file writer asserts on
+    // the temporary file it could not make).
+    {
+        const ExpectedJuceAssertions unwritableFolder;
+        instrument.manager().saveToFile (preset.getChildFile ("unwritable.bsk"));
+        expectIdleAndPlaying (instrument);
+    }
 
-    expectIdleAndPlaying (instrument);
     EXPECT_EQ (instrument.manager().getPresetPath(), preset.getFullPathName());
     EXPECT_FALSE (instrument.manager().getHadEmbeddedAudio());
     EXPECT_EQ (instrument.editor->lastText, "Save failed");

@@ -15,7 +15,10 @@ namespace PresetTest
                          public EditorConnection
     {
     public:
-        explicit StatusEditor (HostInterface& processor) : juce::AudioProcessorEditor (processor) {}
+        explicit StatusEditor (HostInterface& processor) : juce::AudioProcessorEditor (processor)
+        {
+            setSize (100, 100);
+        }
 
         void showStatusMessage (const juce::String& text, juce::Colour colour) override
         {
@@ -42,8 +45,10 @@ namespace PresetTest
             editor.reset (dynamic_cast<StatusEditor*> (processor->createEditorIfNeeded()));
         }
 
+        // As a host's wrapper does: the processor learns of the editor's end before it goes.
         ~Instrument()
         {
+            processor->editorBeingDeleted (editor.get());
             editor.reset();
             processor.reset();
         }
