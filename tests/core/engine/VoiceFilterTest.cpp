@@ -83,17 +83,17 @@ TEST (VoiceFilter, SweepOfCutoffResonanceAndRateStaysFinite)
                     VoiceFilter filter;
                     filter.setType (type);
                     filter.setCutoffAtRate (hostRate);
-                    auto peak = 0.0f;
+                    auto bounded = true;
 
                     for (int b = 0; b < 300; ++b)
                     {
                         runBlocks (filter, block, cutoff, resonance, 1, noise);
 
                         for (auto s : block)
-                            peak = juce::jmax (peak, std::abs (s));
+                            bounded = bounded && std::isfinite (s) && std::abs (s) < 1.0e3f;
                     }
 
-                    EXPECT_LT (peak, 1.0e3f) << hostRate << " " << cutoff << " " << resonance << " " << type;
+                    EXPECT_TRUE (bounded) << hostRate << " " << cutoff << " " << resonance << " " << type;
                 }
             }
         }

@@ -106,8 +106,10 @@ TEST_F (HostInterfaceTest, IndicesOutsideTheListReadAsNothingAndWriteNothing)
         processor.setParameterValueNotifyingHost (index, 3.0);
     }
 
+    HostInterface untouched;
+
     for (int index = 0; index < 680; ++index)
-        ASSERT_FLOAT_EQ (processor.getParameter (index), processor.getSlotParameters (index / 85)->getNormalisedValue (index % 85));
+        ASSERT_EQ (processor.getParameter (index), untouched.getParameter (index)) << "index " << index;
 }
 
 TEST_F (HostInterfaceTest, ReportsTheStoredPositionNotTheSnappedOne)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "state/BinaryXml.h"
 #include "state/GlobalSettings.h"
+#include "state/PresetTestSupport.h"
 
 #include <cstring>
 
@@ -31,7 +33,7 @@ namespace
         static void writeFile (const char* text)
         {
             ASSERT_TRUE (settingsFolder().createDirectory().wasOk());
-            ASSERT_TRUE (settingsFile().replaceWithData (text, strlen (text)));
+            ASSERT_TRUE (PresetTest::writeBytes (settingsFile(), text, strlen (text)));
         }
 
         static std::unique_ptr<juce::XmlElement> readBack()

@@ -228,9 +228,12 @@ TEST (PresetThreads, TeardownDuringALoadStopsTheWorkerAndLeavesProcessingRunning
         EXPECT_FALSE (instrument->isProcessingSuspended());
     }
 
-    // The processor's destructor does the same on its own.
+    // The processor's destructor does the same on its own, before it takes apart what the
+    // worker uses: nothing runs its timer, so the load is still the manager's here. A worker
+    // left running into the destruction is what ThreadSanitizer reports.
     auto processor = std::make_unique<HostInterface>();
     processor->setStateInformation (state.getData(), (int) state.getSize());
+    ASSERT_TRUE (processor->presetManager.isBusy());
     processor.reset();
 }
 
@@ -240,6 +243,7 @@ TEST (PresetThreads, HostCallsFromAnotherThreadWhileTheMessageThreadWorks)
     const auto first = stateWithPan (panA);
     const auto second = stateWithPan (panB);
 
+    // The host's last call comes after the message thread's last one, so its state wins.
     struct Host : juce::Thread
     {
         Host (HostInterface& p, const juce::MemoryBlock& s) : juce::Thread ("host"), processor (p), state (s) {}
@@ -252,10 +256,14 @@ TEST (PresetThreads, HostCallsFromAnotherThreadWhileTheMessageThreadWorks)
                 juce::MemoryBlock readBack;
                 processor.getStateInformation (readBack);
             }
+
+            lastCall.wait (-1);
+            processor.setStateInformation (state.getData(), (int) state.getSize());
         }
 
         HostInterface& processor;
         const juce::MemoryBlock& state;
+        juce::WaitableEvent lastCall;
     } host (*instrument, second);
 
     host.startThread();
@@ -266,8 +274,8 @@ TEST (PresetThreads, HostCallsFromAnotherThreadWhileTheMessageThreadWorks)
         instrument.manager().timerCallback();
     }
 
+    host.lastCall.signal();
     host.waitForThreadToExit (-1);
-    instrument->setStateInformation (second.getData(), (int) second.getSize());
 
     expectIdleAndPlaying (instrument);
     EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);

@@ -124,6 +124,17 @@ namespace PresetTest
         return writer->writeFromAudioSampleBuffer (audio, 0, numSamples);
     }
 
+    /** Writes exactly these bytes into the file; no bytes leave an empty file, where
+        juce::File::replaceWithData would delete it.
+    */
+    inline bool writeBytes (const juce::File& file, const void* data, size_t size)
+    {
+        if (size == 0)
+            return file.deleteFile() && file.create().wasOk() && file.existsAsFile();
+
+        return file.replaceWithData (data, size);
+    }
+
     /** A folder of its own under the test's home folder, removed afterwards. */
     struct ScratchFolder
     {
