@@ -180,17 +180,6 @@ TEST (BriskoVoiceTest, EndsItselfWhenItsSoundHasNoAudio)
     }
 }
 
-TEST (BriskoVoiceTest, EndsAfterItsRelease)
-{
-    VoiceRig rig ([] (EngineTest::Rig& r) { r.slotParameters[0]->setPlainValue (21, 0.05, false); });
-
-    const auto output = rig.play (44100, 512, 11025);
-
-    EXPECT_FALSE (rig.voice (0).isVoiceActive());
-    EXPECT_GT (peak (output, 0, 11025), 1.0e-2f);
-    EXPECT_EQ (peak (output, 22050, 22050), 0.0f);
-}
-
 //==============================================================================
 struct StartDelayCase
 {

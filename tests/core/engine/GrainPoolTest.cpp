@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -85,6 +86,8 @@ struct BoundsCase
     double pitch;               // parameter 3
     double lengthMultiply;      // parameter 18
 };
+
+void PrintTo (const BoundsCase& c, std::ostream* os)    { *os << c.name; }
 
 class GrainBounds : public ::testing::TestWithParam<BoundsCase> {};
 

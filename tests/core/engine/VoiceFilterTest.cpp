@@ -3,6 +3,7 @@
 #include "engine/VoiceFilter.h"
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -42,6 +43,12 @@ struct DcCase
     float resonance;
     bool passesDc;      // low-pass and notch give sqrt (damping) x, high- and band-pass 0
 };
+
+void PrintTo (const DcCase& c, std::ostream* os)
+{
+    const char* names[] = { "low-pass", "high-pass", "band-pass", "notch", "low-pass (4)" };
+    *os << names[c.type] << ", resonance " << c.resonance;
+}
 
 class VoiceFilterDc : public ::testing::TestWithParam<DcCase> {};
 
