@@ -146,8 +146,6 @@ TEST (Knob, RingsTurnWithTheTravel)
         SkinParams skin;
         Knob_M knob ("Pitch");
         knob.setLookAndFeel (&skin);
-        knob.hideNameLabel();
-        knob.hideValueLabel();
 
         if (inverted)
             knob.setInverted();
@@ -156,24 +154,12 @@ TEST (Knob, RingsTurnWithTheTravel)
         knob.setTotalExtent (0.0, 0.0);
         knob.setModulatorExtent (0.0, 0.25);
 
-        const auto painted = paintComponent (knob, 200, 200);
-        ASSERT_TRUE (painted.geometryFinite);
-
-        const auto& bounds = knob.getSlider().getBounds();
-        const auto inset = juce::roundToInt (bounds.getWidth() * 0.5 * 0.19999999) + 2;
-        const auto radius = 0.9 * (bounds.getWidth() * 0.5 - inset);
-        const auto probe = [&] (double angle)
-        {
-            return painted.image.getPixelAt (juce::roundToInt (bounds.getCentreX() + radius * std::sin (angle)),
-                                             juce::roundToInt (bounds.getCentreY() - radius * std::cos (angle)));
-        };
-
+        const PaintedKnob painted (knob);
         const auto ringColour = SkinPalette[9].brighter (0.2f);
-        const auto quarterOfTravel = 0.25 * 1.6 * juce::MathConstants<double>::pi;
-        const auto ringSide = inverted ? -0.5 * quarterOfTravel : 0.5 * quarterOfTravel;
+        const auto ringSide = inverted ? -0.125 : 0.125;
 
-        EXPECT_EQ (probe (ringSide), ringColour);
-        EXPECT_EQ (probe (-ringSide).getAlpha(), 0);
+        EXPECT_EQ (painted.modulationRing (0.5 + ringSide), ringColour);
+        EXPECT_EQ (painted.modulationRing (0.5 - ringSide).getAlpha(), 0);
     }
 }
 
