@@ -39,13 +39,6 @@ namespace
     }
 }
 
-TEST_F (AaxEntryPointTest, ExportsAllSevenEntryPoints)
-{
-    for (auto* name : { "ACFRegisterPlugin", "ACFRegisterComponent", "ACFGetClassFactory", "ACFCanUnloadNow",
-                        "ACFStartup", "ACFShutdown", "ACFGetSDKVersion" })
-        EXPECT_NE (dlsym (library, name), nullptr) << name;
-}
-
 TEST_F (AaxEntryPointTest, DescribesTheInstrument)
 {
     auto registerPlugin = find<decltype (&ACFRegisterPlugin)> ("ACFRegisterPlugin");

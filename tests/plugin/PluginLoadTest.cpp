@@ -60,27 +60,49 @@ TEST_F (PluginLoadTest, AnswersWithItsIdentity)
     EXPECT_FALSE (plugin->producesMidi());
 }
 
-TEST_F (PluginLoadTest, NamesTheParametersOfEverySlot)
+TEST_F (PluginLoadTest, NamesEverySlotsParametersAndOffersTheAutomatableOnes)
 {
-    ASSERT_EQ (plugin->getParameters().size(), 680);
-
-    EXPECT_EQ (parameter (0).getName (64), "s1 Position");
-    EXPECT_EQ (parameter (84).getName (64), "s1 Loop tempo sync");
-    EXPECT_EQ (parameter (85).getName (64), "s2 Position");
-    EXPECT_EQ (parameter (85 + 35).getName (64), "s2 LFO1 rate");
-    EXPECT_EQ (parameter (679).getName (64), "s8 Loop tempo sync");
-}
-
-TEST_F (PluginLoadTest, ReportsTheAutomatableSubset)
-{
-    auto isAutomatableNumber = [] (int p)
-    {
-        return (p >= 0 && p <= 8) || (p >= 15 && p <= 23) || p == 35 || p == 41 || p == 61 || p == 62
-            || p == 66 || p == 67 || p == 71 || p == 72 || (p >= 76 && p <= 83);
+    // What a host may automate, by the names of a slot's parameters.
+    const juce::StringArray automatable {
+        "Position", "Amp", "Grain rate", "Pitch ratio", "Reverse probability", "Pan",
+        "Filter cutoff", "Filter resonance", "Filter stereo offset",
+        "Grain attack time", "Grain release time", "Grain sustain time", "Grain length multiply",
+        "Voice attack time", "Voice decay time", "Voice release time", "Voice sustain level",
+        "Voice velocity sensitivity",
+        "LFO1 rate", "LFO2 rate",
+        "Seq1 grains per step", "Seq1 time per step", "Seq2 grains per step", "Seq2 time per step",
+        "Seq3 grains per step", "Seq3 time per step", "Seq4 grains per step", "Seq4 time per step",
+        "Macro knob 1", "Macro knob 2", "Macro knob 3", "Macro knob 4",
+        "Loop speed", "Loop amount"
     };
 
-    for (int index = 0; index < 680; ++index)
-        EXPECT_EQ (parameter (index).isAutomatable(), isAutomatableNumber (index % 85)) << "index " << index;
+    ASSERT_EQ (plugin->getParameters().size(), 680);
+    EXPECT_EQ (parameter (0).getName (64), "s1 Position");
+    EXPECT_EQ (parameter (84).getName (64), "s1 Loop tempo sync");
+    EXPECT_EQ (parameter (679).getName (64), "s8 Loop tempo sync");
+
+    for (int slot = 0; slot < 8; ++slot)
+    {
+        const auto prefix = "s" + juce::String (slot + 1) + " ";
+        juce::StringArray offered;
+
+        for (int number = 0; number < 85; ++number)
+        {
+            auto& p = parameter (slot * 85 + number);
+            const auto name = p.getName (64);
+            ASSERT_TRUE (name.startsWith (prefix)) << name;
+
+            // Every slot names its parameters as the first one does.
+            const auto ownName = name.substring (prefix.length());
+            EXPECT_EQ (ownName, parameter (number).getName (64).substring (3)) << name;
+            EXPECT_EQ (p.isAutomatable(), automatable.contains (ownName)) << name;
+
+            if (p.isAutomatable())
+                offered.add (ownName);
+        }
+
+        EXPECT_EQ (offered.joinIntoString (", "), automatable.joinIntoString (", ")) << "slot " << slot;
+    }
 }
 
 TEST_F (PluginLoadTest, SetThenGetGivesTheSameValue)

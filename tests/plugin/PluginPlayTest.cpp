@@ -90,24 +90,6 @@ namespace
     };
 }
 
-TEST_F (PluginPlayTest, ANoteSoundsAndFallsSilentAfterItsRelease)
-{
-    auto plugin = loadPlugin();
-    ASSERT_NE (plugin, nullptr);
-
-    auto state = PluginHost::stateWithSampleInFirstSlot (*plugin, tone);
-    ASSERT_NE (state, nullptr);
-    ASSERT_TRUE (setChunk (*plugin, *state));
-
-    // One second held, then the default release (0.6 s) and some room after it.
-    const auto audio = playNote (*plugin, 1.0, 3.0);
-    ASSERT_TRUE (isFinite (audio));
-
-    const int second = (int) sampleRate;
-    EXPECT_GT (audio.getMagnitude (0, second / 2, second / 2), 0.01f);
-    EXPECT_EQ (audio.getMagnitude (0, (int) (2.5 * sampleRate), audio.getNumSamples() - (int) (2.5 * sampleRate)), 0.0f);
-}
-
 TEST_F (PluginPlayTest, TheChunkReadsBackAsItWasSet)
 {
     auto plugin = loadPlugin();

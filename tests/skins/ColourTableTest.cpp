@@ -9,47 +9,80 @@
 
 #include <gtest/gtest.h>
 #include <juce_audio_utils/juce_audio_utils.h>
+#include <juce_gui_extra/juce_gui_extra.h>
+
+#include <memory>
+#include <vector>
 
 using juce::Colour;
 
-namespace
+TEST (SkinColourTables, SkinsShowTheColoursOfTheirTables)
 {
-    // The colour a table gives an id: that of its last row with the id.
-    juce::uint32 lastColourFor (const SkinColourEntry* rows, size_t numRows, int colourId)
-    {
-        juce::uint32 colour = 0;
+    using juce::TextButton, juce::ToggleButton, juce::TextEditor, juce::ScrollBar, juce::PopupMenu,
+          juce::ComboBox, juce::Slider, juce::ResizableWindow, juce::TooltipWindow, juce::ListBox,
+          juce::MidiKeyboardComponent, juce::DrawableButton, juce::CaretComponent, juce::ColourSelector,
+          juce::KeyMappingEditorComponent;
 
-        for (size_t i = 0; i < numRows; ++i)
-            if (rows[i].colourId == colourId)
-                colour = rows[i].argb;
+    struct Entry { int colourId; juce::uint32 argb; };
+    struct Case { const char* skin; std::unique_ptr<juce::LookAndFeel> laf; std::vector<Entry> entries; };
 
-        return colour;
-    }
+    Case cases[] = {
+        { "SkinParams", std::make_unique<SkinParams>(), {
+            { TextButton::buttonColourId, 0xff2f2f2f },                 { TextButton::textColourOffId, 0xffdddddd },
+            { ToggleButton::textColourId, 0xffffffff },                 { TextEditor::highlightColourId, 0xfffcdc00 },
+            { TextEditor::shadowColourId, 0x38000000 },                 { ScrollBar::thumbColourId, 0xff000000 },
+            { PopupMenu::backgroundColourId, 0xff444444 },              { ComboBox::outlineColourId, 0x14ffffff },
+            { ComboBox::backgroundColourId, 0x08ffffff },               { Slider::trackColourId, 0xff363636 },
+            { Slider::rotarySliderFillColourId, 0xfffbff50 },           { Slider::textBoxTextColourId, 0xff999999 },
+            { ResizableWindow::backgroundColourId, 0xff202020 },        { TooltipWindow::outlineColourId, 0x4c000000 },
+            { MidiKeyboardComponent::mouseOverKeyOverlayColourId, 0x80ffff00 },
+            { MidiKeyboardComponent::keyDownOverlayColourId, 0xffb6b600 },
+            { DrawableButton::backgroundColourId, 0x00ffffff } } },
 
-    template <size_t numRows>
-    void expectSkinHoldsTable (const juce::LookAndFeel& skin, const SkinColourEntry (&rows)[numRows])
-    {
-        for (auto& row : rows)
-            EXPECT_EQ (skin.findColour (row.colourId).getARGB(), lastColourFor (rows, numRows, row.colourId))
-                << "colour id 0x" << std::hex << row.colourId;
-    }
+        // The modulation tab's table lies over the base table.
+        { "SkinModGeneral", std::make_unique<SkinModGeneral>(), {
+            { TextButton::buttonColourId, 0xff3f3f3f },                 { TextButton::buttonOnColourId, 0xffffffff },
+            { TextEditor::highlightColourId, 0xff5eb6e9 },              { CaretComponent::caretColourId, 0xff000000 },
+            { ScrollBar::thumbColourId, 0xffffffff },                   { ComboBox::outlineColourId, 0xb2808080 },
+            { Slider::trackColourId, 0xff414141 },                      { Slider::rotarySliderFillColourId, 0xff5eb6e9 },
+            { ResizableWindow::backgroundColourId, 0xff2d2d2d },
+            { MidiKeyboardComponent::upDownButtonBackgroundColourId, 0xffd3d3d3 },
+            { ColourSelector::backgroundColourId, 0xffe5e5e5 },         { KeyMappingEditorComponent::textColourId, 0xff000000 },
+            { TooltipWindow::backgroundColourId, 0xffeeeebb } } },
+
+        { "SkinModMatrix", std::make_unique<SkinModMatrix>(), {
+            { TextButton::buttonOnColourId, 0xff4444ff },               { TextEditor::focusedOutlineColourId, 0x0040c2ff },
+            { ScrollBar::trackColourId, 0xff101010 },                   { PopupMenu::highlightedBackgroundColourId, 0x991111aa },
+            { ComboBox::buttonColourId, 0xffbbbbff },                   { ComboBox::arrowColourId, 0x99000000 },
+            { ListBox::outlineColourId, 0xb2808080 },                   { Slider::trackColourId, 0xff3e3e3e },
+            { ResizableWindow::backgroundColourId, 0xff777777 } } },
+
+        { "SkinModHandle", std::make_unique<SkinModHandle>(), {
+            { TextButton::buttonColourId, 0xff606060 },                 { TextButton::textColourOnId, 0xffeeeeee },
+            { TextButton::textColourOffId, 0xffdddddd } } },
+    };
+
+    for (const auto& c : cases)
+        for (const auto& entry : c.entries)
+            EXPECT_EQ (c.laf->findColour (entry.colourId).getARGB(), entry.argb)
+                << c.skin << ", colour id 0x" << std::hex << entry.colourId;
 }
 
-TEST (SkinColourTables, SkinsHoldTheirTables)
+TEST (SkinColourTables, PaletteHoldsItsColours)
 {
-    SkinParams base;
-    expectSkinHoldsTable (base, skinColourTable);
+    struct Entry { int index; juce::uint32 argb; };
 
-    // The modulation tab's table lies over the base table.
-    SkinModGeneral modGeneral;
-    expectSkinHoldsTable (modGeneral, modGeneralColourTable);
-    EXPECT_EQ (modGeneral.findColour (juce::TooltipWindow::backgroundColourId), Colour (0xffeeeebb));
+    for (const auto& entry : { Entry { 0, 0xff77c0eb }, Entry { 1, 0xffff362b }, Entry { 4, 0xff303030 },
+                               Entry { 5, 0xff272727 }, Entry { 8, 0xff0d0d0d }, Entry { 9, 0xff5994b1 },
+                               Entry { 10, 0xff3f748d }, Entry { 11, 0xff40c2ff }, Entry { 12, 0xff20303d },
+                               Entry { 15, 0xff99dac8 } })
+        EXPECT_EQ (SkinPalette[entry.index].getARGB(), entry.argb) << "index " << entry.index;
 }
 
 TEST (SkinColourTables, ConstructorColoursOverrideTheirTables)
 {
     SkinModMatrix matrix;
-    EXPECT_EQ (matrix.findColour (juce::Slider::thumbColourId), SkinPalette[9].brighter (0.1f));
+    EXPECT_EQ (matrix.findColour (juce::Slider::thumbColourId), Colour (0xff5994b1).brighter (0.1f));
     EXPECT_NE (matrix.findColour (juce::Slider::thumbColourId), Colour (0xff40c2ff));
 
     SkinModHandle handle;

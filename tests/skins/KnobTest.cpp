@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -20,6 +21,54 @@ namespace
     juce::DragAndDropTarget::SourceDetails dragOf (const juce::var& description)
     {
         return { description, nullptr, {} };
+    }
+
+    /** A knob painted by the base skin at 200 x 200, read back along its rings: the value
+        ring outside, the modulation rings inside it, at a fraction of the travel.
+    */
+    struct PaintedKnob
+    {
+        explicit PaintedKnob (Knob_M& knob)
+        {
+            knob.hideNameLabel();
+            knob.hideValueLabel();
+            const auto painted = paintComponent (knob, 200, 200);
+            EXPECT_TRUE (painted.geometryFinite);
+            image = painted.image;
+
+            const auto& slider = knob.getSlider();
+            bounds = slider.getBounds();
+            startAngle = slider.getRotaryParameters().startAngleRadians;
+            span = slider.getRotaryParameters().endAngleRadians - startAngle;
+        }
+
+        juce::Colour valueRing (double travel) const    { return at (travel, 0.45 * size()); }
+
+        juce::Colour modulationRing (double travel) const
+        {
+            const auto inset = juce::roundToInt (size() * 0.5 * 0.19999999) + 2;
+            return at (travel, 0.9 * (size() * 0.5 - inset));
+        }
+
+        // Angles count clockwise from 12 o'clock.
+        juce::Colour at (double travel, double radius) const
+        {
+            const auto angle = startAngle + span * travel;
+            return image.getPixelAt (juce::roundToInt (bounds.getCentreX() + radius * std::sin (angle)),
+                                     juce::roundToInt (bounds.getCentreY() - radius * std::cos (angle)));
+        }
+
+        double size() const    { return juce::jmin (bounds.getWidth(), bounds.getHeight()); }
+
+        juce::Image image;
+        juce::Rectangle<int> bounds;
+        double startAngle = 0.0, span = 0.0;
+    };
+
+    bool closeTo (juce::Colour a, juce::Colour b)
+    {
+        return std::abs (a.getRed() - b.getRed()) <= 2 && std::abs (a.getGreen() - b.getGreen()) <= 2
+            && std::abs (a.getBlue() - b.getBlue()) <= 2 && std::abs (a.getAlpha() - b.getAlpha()) <= 2;
     }
 }
 
@@ -97,8 +146,6 @@ TEST (Knob, RingsTurnWithTheTravel)
         SkinParams skin;
         Knob_M knob ("Pitch");
         knob.setLookAndFeel (&skin);
-        knob.hideNameLabel();
-        knob.hideValueLabel();
 
         if (inverted)
             knob.setInverted();
@@ -107,24 +154,89 @@ TEST (Knob, RingsTurnWithTheTravel)
         knob.setTotalExtent (0.0, 0.0);
         knob.setModulatorExtent (0.0, 0.25);
 
-        const auto painted = paintComponent (knob, 200, 200);
-        ASSERT_TRUE (painted.geometryFinite);
-
-        const auto& bounds = knob.getSlider().getBounds();
-        const auto inset = juce::roundToInt (bounds.getWidth() * 0.5 * 0.19999999) + 2;
-        const auto radius = 0.9 * (bounds.getWidth() * 0.5 - inset);
-        const auto probe = [&] (double angle)
-        {
-            return painted.image.getPixelAt (juce::roundToInt (bounds.getCentreX() + radius * std::sin (angle)),
-                                             juce::roundToInt (bounds.getCentreY() - radius * std::cos (angle)));
-        };
-
+        const PaintedKnob painted (knob);
         const auto ringColour = SkinPalette[9].brighter (0.2f);
-        const auto quarterOfTravel = 0.25 * 1.6 * juce::MathConstants<double>::pi;
-        const auto ringSide = inverted ? -0.5 * quarterOfTravel : 0.5 * quarterOfTravel;
+        const auto ringSide = inverted ? -0.125 : 0.125;
 
-        EXPECT_EQ (probe (ringSide), ringColour);
-        EXPECT_EQ (probe (-ringSide).getAlpha(), 0);
+        EXPECT_EQ (painted.modulationRing (0.5 + ringSide), ringColour);
+        EXPECT_EQ (painted.modulationRing (0.5 - ringSide).getAlpha(), 0);
+    }
+}
+
+TEST (Knob, TheValueArcOfTheBaseSkin)
+{
+    SkinParams skin;
+    const auto track = skin.findColour (juce::Slider::trackColourId).darker (0.2f);
+    const auto fill = skin.findColour (juce::Slider::rotarySliderFillColourId).darker (0.2f);
+
+    // A bipolar arc grows from mid-travel towards the value, a plain one from the start.
+    struct Probe { double travel; bool onArc; };
+    struct Case { const char* name; bool bipolar; double value; std::vector<Probe> probes; };
+
+    const Case cases[] = {
+        { "bipolar at mid-travel", true, 0.5,  { { 0.05, false }, { 0.3, false }, { 0.45, false }, { 0.55, false }, { 0.95, false } } },
+        { "bipolar at a quarter",  true, 0.25, { { 0.1, false }, { 0.3, true }, { 0.45, true }, { 0.6, false }, { 0.9, false } } },
+        { "bipolar at the end",    true, 1.0,  { { 0.1, false }, { 0.4, false }, { 0.6, true }, { 0.95, true } } },
+        { "plain at a quarter",    false, 0.25, { { 0.05, true }, { 0.2, true }, { 0.4, false }, { 0.7, false } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        Knob_M knob ("Pan");
+        knob.setLookAndFeel (&skin);
+
+        if (c.bipolar)
+            knob.setBipolar();
+
+        knob.setValue (c.value);
+        const PaintedKnob painted (knob);
+
+        for (const auto& probe : c.probes)
+            EXPECT_EQ (painted.valueRing (probe.travel), probe.onArc ? fill : track) << "at " << probe.travel;
+    }
+
+    // Disabled, the arc is half-transparent grey whatever the knob's colour.
+    Knob_M knob ("Pan");
+    knob.setLookAndFeel (&skin);
+    knob.setColour (juce::Slider::rotarySliderFillColourId, juce::Colours::red);
+    knob.setValue (0.75);
+    knob.setEnabled (false);
+    const PaintedKnob disabled (knob);
+
+    EXPECT_TRUE (closeTo (disabled.valueRing (0.5), track.overlaidWith (juce::Colour (0x80808080))))
+        << disabled.valueRing (0.5).toDisplayString (true);
+    EXPECT_EQ (disabled.valueRing (0.9), track);
+}
+
+TEST (Knob, ModulationRingsOfATenthOfARadianOrLessAreNotDrawn)
+{
+    SkinParams skin;
+    const auto modulatorColour = SkinPalette[9].brighter (0.2f);
+    const auto totalColour = SkinPalette[9].darker (0.8f);
+
+    for (auto total : { false, true })
+    {
+        for (auto radians : { 0.09, 0.13 })
+        {
+            SCOPED_TRACE (juce::String (total ? "total" : "modulator") + " ring of " + juce::String (radians) + " rad");
+            Knob_M knob ("Pitch");
+            knob.setLookAndFeel (&skin);
+            knob.setValue (0.5);
+
+            const auto travel = radians / (knob.getSlider().getRotaryParameters().endAngleRadians
+                                           - knob.getSlider().getRotaryParameters().startAngleRadians);
+            knob.setModulatorExtent (0.0, total ? 0.0 : travel);
+            knob.setTotalExtent (0.0, total ? travel : 0.0);
+
+            const PaintedKnob painted (knob);
+            const auto middle = painted.modulationRing (0.5 + 0.5 * travel);
+
+            if (radians > 0.1)
+                EXPECT_EQ (middle, total ? totalColour : modulatorColour);
+            else
+                EXPECT_EQ (middle.getAlpha(), 0);
+        }
     }
 }
 

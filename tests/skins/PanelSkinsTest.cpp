@@ -1,4 +1,5 @@
 #include "FltSliderSkin.h"
+#include "JuceAssertions.h"
 #include "SkinTestSupport.h"
 #include "SoundSelectLAF.h"
 
@@ -64,7 +65,11 @@ TEST (FltSliderSkin, SliderWithoutSpanDrawsFiniteGeometry)
     // The framework asserts on such a range in debug builds; the skin must still draw.
     FltSliderSkin skin;
     juce::Slider slider;
-    slider.setRange (1.0, 1.0);
+
+    {
+        const ExpectedJuceAssertions rangeWithoutSpan;
+        slider.setRange (1.0, 1.0);
+    }
     slider.setSize (100, 20);
 
     juce::Image image (juce::Image::ARGB, 100, 20, true);

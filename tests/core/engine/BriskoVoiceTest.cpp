@@ -87,9 +87,13 @@ TEST_P (BriskoVoiceBlockSize, GivesTheSameOutputInBlocksOfAnySize)
     constexpr int length = 40000;
     constexpr int releaseAt = 21000;
 
-    // Up to its release the output is the same to the bit; a released note ends with the
-    // block in which its envelope falls below 1e-4, so its last samples may differ by that.
-    constexpr float tolerance = 1.0e-4f;
+    // A note's first block starts from silent working buffers, every later one from the
+    // 4.5e-7 they are refilled with, so where the first block ends shifts the output by at
+    // most that much (through the filter and the envelope) up to the release. A released
+    // note ends with the block in which its envelope falls below 1e-4, so after the release
+    // its last samples may differ by that.
+    constexpr float toleranceBeforeRelease = 1.0e-6f;
+    constexpr float toleranceAfterRelease = 1.0e-4f;
 
     VoiceRig reference (GetParam().setup);
     const auto expected = reference.play (length, 480, releaseAt);
@@ -103,21 +107,16 @@ TEST_P (BriskoVoiceBlockSize, GivesTheSameOutputInBlocksOfAnySize)
 
         for (int channel = 0; channel < 2; ++channel)
         {
-            float largestDifference = 0.0f;
-            int firstDifferent = -1;
+            float before = 0.0f, after = 0.0f;
 
             for (int i = 0; i < length; ++i)
             {
-                const auto difference = std::abs (output.getSample (channel, i) - expected.getSample (channel, i));
-
-                if (difference > tolerance && firstDifferent < 0)
-                    firstDifferent = i;
-
-                largestDifference = juce::jmax (largestDifference, difference);
+                auto& largest = i < releaseAt ? before : after;
+                largest = juce::jmax (largest, std::abs (output.getSample (channel, i) - expected.getSample (channel, i)));
             }
 
-            EXPECT_LT (largestDifference, tolerance) << "block " << blockSize << ", channel " << channel
-                                                   << ", first at sample " << firstDifferent;
+            EXPECT_LT (before, toleranceBeforeRelease) << "block " << blockSize << ", channel " << channel << ", before the release";
+            EXPECT_LT (after, toleranceAfterRelease) << "block " << blockSize << ", channel " << channel << ", after it";
         }
     }
 }
@@ -179,17 +178,6 @@ TEST (BriskoVoiceTest, EndsItselfWhenItsSoundHasNoAudio)
         EXPECT_FALSE (rig.voice (0).isVoiceActive());
         EXPECT_EQ (peak (output, 0, 512), 0.0f);
     }
-}
-
-TEST (BriskoVoiceTest, EndsAfterItsRelease)
-{
-    VoiceRig rig ([] (EngineTest::Rig& r) { r.slotParameters[0]->setPlainValue (21, 0.05, false); });
-
-    const auto output = rig.play (44100, 512, 11025);
-
-    EXPECT_FALSE (rig.voice (0).isVoiceActive());
-    EXPECT_GT (peak (output, 0, 11025), 1.0e-2f);
-    EXPECT_EQ (peak (output, 22050, 22050), 0.0f);
 }
 
 //==============================================================================

@@ -89,6 +89,8 @@ struct BoundsCase
     double lengthMultiply;      // parameter 18
 };
 
+void PrintTo (const BoundsCase& c, std::ostream* os)    { *os << c.name; }
+
 class GrainBounds : public ::testing::TestWithParam<BoundsCase> {};
 
 TEST_P (GrainBounds, OutputStaysFiniteAndCanariesAreNeverRead)

@@ -3,6 +3,7 @@
 #include "engine/VoiceFilter.h"
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -42,6 +43,12 @@ struct DcCase
     float resonance;
     bool passesDc;      // low-pass and notch give sqrt (damping) x, high- and band-pass 0
 };
+
+void PrintTo (const DcCase& c, std::ostream* os)
+{
+    const char* names[] = { "low-pass", "high-pass", "band-pass", "notch", "low-pass (4)" };
+    *os << names[c.type] << ", resonance " << c.resonance;
+}
 
 class VoiceFilterDc : public ::testing::TestWithParam<DcCase> {};
 
@@ -83,17 +90,17 @@ TEST (VoiceFilter, SweepOfCutoffResonanceAndRateStaysFinite)
                     VoiceFilter filter;
                     filter.setType (type);
                     filter.setCutoffAtRate (hostRate);
-                    auto peak = 0.0f;
+                    auto bounded = true;
 
                     for (int b = 0; b < 300; ++b)
                     {
                         runBlocks (filter, block, cutoff, resonance, 1, noise);
 
                         for (auto s : block)
-                            peak = juce::jmax (peak, std::abs (s));
+                            bounded = bounded && std::isfinite (s) && std::abs (s) < 1.0e3f;
                     }
 
-                    EXPECT_LT (peak, 1.0e3f) << hostRate << " " << cutoff << " " << resonance << " " << type;
+                    EXPECT_TRUE (bounded) << hostRate << " " << cutoff << " " << resonance << " " << type;
                 }
             }
         }

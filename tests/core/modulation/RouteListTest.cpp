@@ -118,11 +118,24 @@ TEST_F (RouteMathsTest, TargetsOutsideTheParametersAreNeverApplied)
     for (auto target : { -1, 85, 1000 })
         applyRoute (route (sourceA, target, 1.0f), parameters, modulators);
 
-    std::vector<EngineParameter> shortArray (10);
-    applyRoute (route (sourceA, 12, 1.0f), shortArray, modulators);
-
     for (auto& p : parameters)
         EXPECT_EQ (p.value, 0.25);
+
+    // A list shorter than the parameters: its last entry is reached, nothing past it is
+    // written (the sanitizer build reports a write past the end).
+    std::vector<EngineParameter> shortArray (10);
+
+    for (auto& p : shortArray)
+        p.value = 0.25;
+
+    for (auto target : { 10, 12, 84 })
+        applyRoute (route (sourceA, target, 0.5f), shortArray, modulators);
+
+    for (auto& p : shortArray)
+        EXPECT_EQ (p.value, 0.25);
+
+    applyRoute (route (sourceA, 9, 0.5f), shortArray, modulators);
+    EXPECT_EQ (shortArray[9].value, 0.75);
 }
 
 TEST_F (RouteMathsTest, RoutesAddUpQuantisedOnesFirst)

@@ -217,5 +217,21 @@ TEST_F (WavetableBankTest, ScaleAndOffsetMapsEverySample)
     for (size_t i = 0; i < before.size(); i += 97)
         EXPECT_FLOAT_EQ (after[i], (before[i] - 0.5f) * 2.0f);
 
-    local.scaleAndOffset (7, 1.0f, 1.0f);   // no such series: nothing happens
+    // No such series: no table changes.
+    std::vector<WavetableBank::Series> unchanged;
+
+    for (auto series : { WavetableBank::sineSeries, WavetableBank::triangleSeries, WavetableBank::sawtoothSeries })
+        unchanged.push_back (*local.getTables (series));
+
+    for (auto series : { -1, 3, 7 })
+        local.scaleAndOffset (series, 1.0f, 3.0f);
+
+    for (int series = 0; series < 3; ++series)
+    {
+        const auto& tables = *local.getTables (series);
+        ASSERT_EQ (tables.size(), unchanged[(size_t) series].size());
+
+        for (size_t t = 0; t < tables.size(); ++t)
+            EXPECT_EQ (tables[t].samples, unchanged[(size_t) series][t].samples) << "series " << series << ", table " << t;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "parameters/NumberText.h"
 #include "parameters/Parameter.h"
+#include "parameters/SlotParameters.h"
 #include "parameters/TempoSyncLists.h"
 
 #include <cmath>
@@ -28,17 +29,6 @@ namespace
         p.quantized = quantized;
         p.decimals = 3;
         return p;
-    }
-
-    // The mapping written as the textbook form, with a = e^skew and c = range / (1 - a).
-    double referenceValue (double minimum, double maximum, double skew, double position)
-    {
-        if (std::abs (skew) < 0.001)
-            return minimum + (maximum - minimum) * position;
-
-        const auto a = std::exp (skew);
-        const auto c = (maximum - minimum) / (1.0 - a);
-        return minimum + c - std::pow (a, position) * c;
     }
 }
 
@@ -97,7 +87,6 @@ TEST (ParameterTest, CurvesRoundTripAndHitTheEndPoints)
         EXPECT_GE (position, 0.0);
         EXPECT_LE (position, 1.0 + 1.0e-15);
         EXPECT_NEAR (p.normalisedToValue (position), c.value, tolerance);
-        EXPECT_NEAR (p.normalisedToValue (position), referenceValue (c.minimum, c.maximum, c.skew, position), tolerance);
         EXPECT_NEAR (p.getNormalisedValue(), position, 1.0e-12);
 
         EXPECT_EQ (p.normalisedToValue (0.0), c.minimum);
@@ -117,6 +106,42 @@ TEST (ParameterTest, CurvesRoundTripAndHitTheEndPoints)
     // Proportions outside the range are not clamped.
     EXPECT_LT (valueToNormalised (-0.1, 0.0), 0.0);
     EXPECT_TRUE (std::isnan (valueToNormalised (2.0, -2.0)));
+}
+
+TEST (ParameterTest, KnobPositionsOfTheSlotParametersGiveTheirValues)
+{
+    // Worked out from min + range (1 - e^(skew x)) / (1 - e^skew); at half travel that is
+    // min + range / (1 + e^(skew / 2)), at a third min + range / (1 + e^(skew / 3) + e^(2 skew / 3)).
+    struct Case { int number; const char* name; double position, value; };
+
+    const Case cases[] = {
+        { 0,  "Position, linear",              0.3,        0.3 },
+        { 5,  "Pan, linear from -1",           0.75,       0.5 },
+        { 14, "Gain, linear to 4",             0.25,       1.0 },
+        { 2,  "Grain rate, skew 4.5",          0.5,        0.38501646173684154 },
+        { 2,  "Grain rate, skew 4.5",          0.25,       0.097381424528423611 },
+        { 6,  "Filter cutoff, skew 5.5",       0.5,        1211.1321369784124 },
+        { 6,  "Filter cutoff, skew 5.5",       0.25,       252.40434692410812 },
+        { 7,  "Filter resonance, skew -2",     0.5,        0.73374799284370483 },
+        { 3,  "Pitch ratio, skew 3",           1.0 / 3.0,  1.6679815274334922 },
+        { 15, "Grain attack time, skew 5",     0.5,        0.22757454006373065 },
+        { 9,  "Channel swap, skew 1",          0.5,        1.1326220063944363 },
+    };
+
+    ParameterQueues parameterQueues;
+    DisplayQueues displayQueues;
+    SlotParameters slot (0, parameterQueues, displayQueues);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.name) + " at " + juce::String (c.position));
+
+        slot.setNormalisedValue (c.number, c.position);
+        EXPECT_NEAR (slot.getParameterCopy (c.number).getValue(), c.value, 1.0e-12 * std::abs (c.value));
+
+        slot.setPlainValue (c.number, c.value, false);
+        EXPECT_NEAR (slot.getNormalisedValue (c.number), c.position, 1.0e-12);
+    }
 }
 
 TEST (ParameterTest, SettersClampAndIgnoreValuesThatAreNotFinite)

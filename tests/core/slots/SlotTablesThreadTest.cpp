@@ -55,22 +55,45 @@ TEST (SlotTablesThread, SettingsAreReadWhileTheyAreWritten)
 
 TEST (SlotTablesThread, LoadedAudioIsLookedUpWhileSlotsChange)
 {
+    // Each slot only ever receives buffers of 16 samples that hold its own number, so whatever
+    // the reader finds must be whole and belong to the slot it asked for, even after it was
+    // dropped. Under the sanitizers a buffer freed while readable is reported as well.
+    constexpr int length = 16;
     SampleTable table (8);
-    std::atomic<bool> done { false };
-    juce::int64 samplesSeen = 0;
+    std::atomic<bool> readerStarted { false }, done { false };
+    int buffersSeen = 0, wrongBuffers = 0;
 
     std::thread audio ([&]
     {
-        while (! done.load())
+        do
+        {
             for (int slot = 0; slot < 8; ++slot)
+            {
                 if (auto* buffer = table.getLoadedBuffer (slot))
-                    samplesSeen += buffer->getNumSamples();
+                {
+                    ++buffersSeen;
+                    const auto* samples = buffer->getReadPointer (0);
+
+                    if (buffer->getNumChannels() != 1 || buffer->getNumSamples() != length
+                         || samples[0] != (float) slot || samples[length - 1] != (float) slot)
+                        ++wrongBuffers;
+                }
+            }
+
+            readerStarted = true;
+        }
+        while (! done.load());
     });
+
+    while (! readerStarted.load())
+        std::this_thread::yield();
 
     for (int i = 0; i < 2000; ++i)
     {
         const int slot = i % 8;
-        table.setPath (slot, {}, WeakRefBuffer::create (1, 16, 44100.0));
+        auto buffer = WeakRefBuffer::create (1, length, 44100.0);
+        juce::FloatVectorOperations::fill (buffer->getWritePointer (0), (float) slot, length);
+        table.setPath (slot, {}, std::move (buffer));
 
         if (i % 3 == 0)
             table.clearSlot ((slot + 4) % 8);
@@ -81,5 +104,5 @@ TEST (SlotTablesThread, LoadedAudioIsLookedUpWhileSlotsChange)
 
     // Only now can no reader hold a dropped buffer.
     table.releaseDroppedBuffers();
-    EXPECT_GE (samplesSeen, 0);
+    EXPECT_EQ (wrongBuffers, 0) << "of " << buffersSeen;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "state/BinaryXml.h"
 #include "state/GlobalSettings.h"
+#include "state/PresetTestSupport.h"
 
 #include <cstring>
 
@@ -31,7 +33,7 @@ namespace
         static void writeFile (const char* text)
         {
             ASSERT_TRUE (settingsFolder().createDirectory().wasOk());
-            ASSERT_TRUE (settingsFile().replaceWithData (text, strlen (text)));
+            ASSERT_TRUE (PresetTest::writeBytes (settingsFile(), text, strlen (text)));
         }
 
         static std::unique_ptr<juce::XmlElement> readBack()
@@ -78,14 +80,20 @@ TEST_F (GlobalSettingsTest, PartialAndBrokenFilesFallBackKeyByKey)
     Expected onlyWidth;
     onlyWidth.sizeX = 999;
 
-    juce::String deepNesting;
-    for (int i = 0; i < 200000; ++i)
-        deepNesting << "<a>";
-    const auto nested = ("<AppData>" + deepNesting + "<settings sizeX=\"999\"/>").toStdString();
+    // Beside the settings, a branch whose deepest element is at the given depth.
+    auto nestedTo = [] (int depth)
+    {
+        return ("<AppData><settings sizeX=\"999\"/>" + juce::String::repeatedString ("<a>", depth - 1)
+                + juce::String::repeatedString ("</a>", depth - 1) + "</AppData>").toStdString();
+    };
+
+    const auto deepest = nestedTo (BinaryXml::maxNestingDepth);
+    const auto tooDeep = nestedTo (BinaryXml::maxNestingDepth + 1);
 
     struct Case { const char* name; const char* text; Expected expected; };
     const Case cases[] = {
-        { "elements nested 200000 deep", nested.c_str(), {} },
+        { "elements nested as deep as is read", deepest.c_str(), onlyWidth },
+        { "elements nested one level deeper", tooDeep.c_str(), {} },
         { "malformed UTF-8",     "<AppData><settings sizeX=\"999\"/></AppData>\xe2", {} },
         { "a stray byte in a value", "<AppData><settings sizeX=\"999\" presetFolder=\"\xff\xff\"/></AppData>", {} },
         { "a processing instruction followed by text",

@@ -1,3 +1,4 @@
+#include "JuceAssertions.h"
 #include "state/PresetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -309,10 +310,14 @@ TEST (PresetThreads, ASaveThatCannotBeWrittenKeepsThePathAndSaysSo)
     instrument->refreshAllSlots();
     instrument->globalSettings.setEmbedAudioBsk (true);
 
-    // A file cannot be the folder of another one.
-    instrument.manager().saveToFile (preset.getChildFile ("unwritable.bsk"));
+    // A file cannot be the folder of another one (the framework's file writer asserts on
+    // the temporary file it could not make).
+    {
+        const ExpectedJuceAssertions unwritableFolder;
+        instrument.manager().saveToFile (preset.getChildFile ("unwritable.bsk"));
+        expectIdleAndPlaying (instrument);
+    }
 
-    expectIdleAndPlaying (instrument);
     EXPECT_EQ (instrument.manager().getPresetPath(), preset.getFullPathName());
     EXPECT_FALSE (instrument.manager().getHadEmbeddedAudio());
     EXPECT_EQ (instrument.editor->lastText, "Save failed");
@@ -345,9 +350,12 @@ TEST (PresetThreads, TeardownDuringALoadStopsTheWorkerAndLeavesProcessingRunning
         EXPECT_FALSE (instrument->isProcessingSuspended());
     }
 
-    // The processor's destructor does the same on its own.
+    // The processor's destructor does the same on its own, before it takes apart what the
+    // worker uses: nothing runs its timer, so the load is still the manager's here. A worker
+    // left running into the destruction is what ThreadSanitizer reports.
     auto processor = std::make_unique<HostInterface>();
     processor->presetManager.loadFromMemory (state.getData(), (int) state.getSize());
+    ASSERT_TRUE (processor->presetManager.isBusy());
     processor.reset();
 }
 
@@ -357,6 +365,7 @@ TEST (PresetThreads, HostCallsFromAnotherThreadWhileTheMessageThreadWorks)
     const auto first = stateWithPan (panA);
     const auto second = stateWithPan (panB);
 
+    // The host's last call comes after the message thread's last one, so its state wins.
     struct Host : juce::Thread
     {
         Host (HostInterface& p, const juce::MemoryBlock& s) : juce::Thread ("host"), processor (p), state (s) {}
@@ -369,10 +378,14 @@ TEST (PresetThreads, HostCallsFromAnotherThreadWhileTheMessageThreadWorks)
                 juce::MemoryBlock readBack;
                 processor.getStateInformation (readBack);
             }
+
+            lastCall.wait (-1);
+            processor.setStateInformation (state.getData(), (int) state.getSize());
         }
 
         HostInterface& processor;
         const juce::MemoryBlock& state;
+        juce::WaitableEvent lastCall;
     } host (*instrument, second);
 
     host.startThread();
@@ -384,8 +397,8 @@ TEST (PresetThreads, HostCallsFromAnotherThreadWhileTheMessageThreadWorks)
         instrument.manager().timerCallback();
     }
 
+    host.lastCall.signal();
     host.waitForThreadToExit (-1);
-    restore (*instrument, second);
 
     expectIdleAndPlaying (instrument);
     EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panB);

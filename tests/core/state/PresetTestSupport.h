@@ -15,7 +15,10 @@ namespace PresetTest
                          public EditorConnection
     {
     public:
-        explicit StatusEditor (HostInterface& processor) : juce::AudioProcessorEditor (processor) {}
+        explicit StatusEditor (HostInterface& processor) : juce::AudioProcessorEditor (processor)
+        {
+            setSize (100, 100);
+        }
 
         void showStatusMessage (const juce::String& text, juce::Colour colour) override
         {
@@ -42,8 +45,10 @@ namespace PresetTest
             editor.reset (dynamic_cast<StatusEditor*> (processor->createEditorIfNeeded()));
         }
 
+        // As a host's wrapper does: the processor learns of the editor's end before it goes.
         ~Instrument()
         {
+            processor->editorBeingDeleted (editor.get());
             editor.reset();
             processor.reset();
         }
@@ -117,6 +122,17 @@ namespace PresetTest
 
         stream.release();
         return writer->writeFromAudioSampleBuffer (audio, 0, numSamples);
+    }
+
+    /** Writes exactly these bytes into the file; no bytes leave an empty file, where
+        juce::File::replaceWithData would delete it.
+    */
+    inline bool writeBytes (const juce::File& file, const void* data, size_t size)
+    {
+        if (size == 0)
+            return file.deleteFile() && file.create().wasOk() && file.existsAsFile();
+
+        return file.replaceWithData (data, size);
     }
 
     /** A folder of its own under the test's home folder, removed afterwards. */

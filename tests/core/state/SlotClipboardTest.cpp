@@ -229,7 +229,7 @@ TEST_F (ClipboardTest, ABadClipboardFilePastesNothing)
 
     for (const auto& text : contents)
     {
-        ASSERT_TRUE (SlotClipboard::getClipboardFile().replaceWithData (text.data(), text.size()));
+        ASSERT_TRUE (writeBytes (SlotClipboard::getClipboardFile(), text.data(), text.size()));
 
         processor.clipboard.pasteSlot (target);
         processor.clipboard.pasteAllParameters (target);
