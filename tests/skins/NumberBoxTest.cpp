@@ -2,6 +2,8 @@
 #include "NumberBox.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <juce_audio_basics/juce_audio_basics.h>
 
 namespace
@@ -81,6 +83,17 @@ TEST (NumberBox, OnlyAClickOpensTheTextEditor)
         SCOPED_TRACE (c.what);
         NumberBox box ("box");
         box.setBounds (0, 0, 60, 20);
+
+        // On screen where there is one: only a shown editor can take the keyboard focus.
+        juce::Component window;
+        window.setSize (60, 20);
+        window.addAndMakeVisible (box);
+
+        if (std::getenv ("DISPLAY") != nullptr)
+        {
+            window.addToDesktop (0);
+            window.setVisible (true);
+        }
 
         auto source = juce::Desktop::getInstance().getMainMouseSource();
         const auto now = juce::Time::getCurrentTime();

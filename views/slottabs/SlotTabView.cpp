@@ -19,12 +19,6 @@ SlotTabView::SlotTabView (juce::MidiKeyboardState& keyboardState, const SlotPara
     addAndMakeVisible (modulationView);
 }
 
-SlotTabView::~SlotTabView()
-{
-    for (auto* tab : tabs)
-        tab->setLookAndFeel (nullptr);
-}
-
 std::array<juce::Component*, SlotTabView::numTabs> SlotTabView::pages() noexcept
 {
     return { &modulationView, &modMatrixTab, &positionTab, &keyMapTab };

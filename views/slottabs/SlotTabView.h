@@ -24,7 +24,6 @@ public:
         the matrix's target names only.
     */
     SlotTabView (juce::MidiKeyboardState& keyboardState, const SlotParameters& parameters);
-    ~SlotTabView() override;
 
     /** Another listener of the four tab buttons (the window). */
     void addTabListener (juce::Button::Listener* listener);

@@ -67,6 +67,22 @@ private:
     juce::AudioBuffer<float> audio;
 };
 
+/** The first component of that type and name among the descendants of root, or null. */
+template <typename ComponentType>
+ComponentType* findChildNamed (juce::Component& root, const juce::String& name)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* match = dynamic_cast<ComponentType*> (child); match != nullptr && child->getName() == name)
+            return match;
+
+        if (auto* deeper = findChildNamed<ComponentType> (*child, name))
+            return deeper;
+    }
+
+    return nullptr;
+}
+
 /** Sends a synthetic mouse press and release (a click) on a component, with the modifiers
     and the number of clicks given, at a point in its own coordinates.
 */
