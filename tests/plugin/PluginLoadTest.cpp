@@ -132,8 +132,14 @@ TEST_F (PluginLoadTest, RestoresTheStateItSaved)
     ASSERT_NE (other, nullptr) << error;
     other->setStateInformation (state.getData(), (int) state.getSize());
 
-    // The state is applied on a worker thread of the plug-in.
-    for (int attempt = 0; attempt < 500 && std::abs (other->getParameters()[3]->getValue() - 0.3f) > 1.0e-6f; ++attempt)
+    // The state is applied on a worker thread of the plug-in, slot after slot: wait for both.
+    auto restored = [&]
+    {
+        return std::abs (other->getParameters()[3]->getValue() - 0.3f) <= 1.0e-6f
+            && std::abs (other->getParameters()[5 * 85 + 7]->getValue() - 0.9f) <= 1.0e-6f;
+    };
+
+    for (int attempt = 0; attempt < 500 && ! restored(); ++attempt)
         juce::Thread::sleep (10);
 
     EXPECT_NEAR (other->getParameters()[3]->getValue(), 0.3f, 1.0e-6);
