@@ -67,9 +67,9 @@ namespace
     /** Runs the host's message loop (which also runs the plug-in's, through its idle calls)
         until the condition holds; false when it did not within a generous time.
     */
-    bool runUntil (const std::function<bool()>& condition)
+    bool runUntil (const std::function<bool()>& condition, juce::uint32 patienceMs = 30000)
     {
-        const auto deadline = juce::Time::getMillisecondCounter() + 30000;
+        const auto deadline = juce::Time::getMillisecondCounter() + patienceMs;
 
         while (juce::Time::getMillisecondCounter() < deadline)
         {
@@ -132,6 +132,9 @@ TEST (EditorWindow, OpensInADesktopWindowAndAnswersAClick)
     juce::Component hostWindow;
     hostWindow.setOpaque (true);
     hostWindow.setSize (editor->getWidth(), editor->getHeight());
+
+    // Away from the corner where other tests on the same display open their small windows.
+    hostWindow.setTopLeftPosition (520, 360);
     hostWindow.addAndMakeVisible (editor.get());
     hostWindow.addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
     hostWindow.setVisible (true);
@@ -158,15 +161,22 @@ TEST (EditorWindow, OpensInADesktopWindowAndAnswersAClick)
     EXPECT_EQ (perform.getHeight(), defaultHeight);
     EXPECT_EQ (editor->getWidth(), defaultWidth);
 
-    // "Setup" sits right of "Perform" in the top bar: at 720 x 620, x 82..166, y 12..55.
-    x.click (handle, 124, 33);
-
+    // "Setup" sits right of "Perform" in the top bar: at 720 x 620, x 82..166, y 12..55. Other
+    // tests on the same display may move the pointer between the move and the press: a click
+    // that went astray changes nothing here, and is sent again.
     juce::Image setup;
-    const auto changed = runUntil ([&]
+    auto changed = false;
+
+    for (int attempt = 0; attempt < 5 && ! changed; ++attempt)
     {
-        setup = x.capture (handle);
-        return pixel (setup, modulators) != juce::Colour (0xff303030);
-    });
+        x.click (handle, 124, 33);
+
+        changed = runUntil ([&]
+        {
+            setup = x.capture (handle);
+            return pixel (setup, modulators) != juce::Colour (0xff303030);
+        }, 5000);
+    }
 
     ASSERT_TRUE (changed) << "the click on Setup changed nothing";
     writePicture (setup, "window-setup.png");
