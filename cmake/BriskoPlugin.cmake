@@ -11,7 +11,7 @@ juce_add_plugin (${BRISKO_PLUGIN_TARGET}
     PLUGIN_NAME "The Brisko"
     DESCRIPTION "Brisko - Granular synth"
     COMPANY_NAME "Plenthor"
-    VERSION 1.0.0
+    VERSION ${PROJECT_VERSION}
     PLUGIN_MANUFACTURER_CODE Plnt
     PLUGIN_CODE Brsk
     FORMATS VST

@@ -58,11 +58,28 @@ void Knob_M::addListeners (Slider::Listener* sliderListener, Label::Listener* la
     if (labelListener != nullptr)
         valueLabel.addListener (labelListener);
 
-    if (changeListener != nullptr)
-    {
-        addChangeListener (changeListener);
-        acceptsDrops = true;
-    }
+    addChangeListener (changeListener);
+}
+
+void Knob_M::addChangeListener (ChangeListener* listener)
+{
+    if (listener == nullptr)
+        return;
+
+    dropListeners.addIfNotAlreadyThere (listener);
+    ChangeBroadcaster::addChangeListener (listener);
+}
+
+void Knob_M::removeChangeListener (ChangeListener* listener)
+{
+    dropListeners.removeAllInstancesOf (listener);
+    ChangeBroadcaster::removeChangeListener (listener);
+}
+
+void Knob_M::removeAllChangeListeners()
+{
+    dropListeners.clear();
+    ChangeBroadcaster::removeAllChangeListeners();
 }
 
 void Knob_M::setValue (double newValue)
@@ -178,7 +195,7 @@ void Knob_M::resized()
 bool Knob_M::isInterestedInDragSource (const SourceDetails& details)
 {
     // The position-lock handle is only for the waveform.
-    return acceptsDrops
+    return ! dropListeners.isEmpty()
         && isModSourceDescription (details.description)
         && (int) details.description != ModSourceId::positionLockHandle;
 }

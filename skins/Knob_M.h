@@ -8,8 +8,11 @@
     rings inside that show how far the parameter is modulated.
 
     It is also a drop target for modulation sources: a drop stores the source's id and sends
-    a change message, and the listener reads getDroppedSource() and getParameterIndex(). The
-    knob knows nothing of the model: its owner hands it values, texts and modulation extents.
+    a change message, and the listener reads getDroppedSource() and getParameterIndex(). A
+    knob accepts drops exactly while it has a change listener, whether it came through
+    addListeners or addChangeListener; a knob without one would take a drop that nobody acts
+    on. The knob knows nothing of the model: its owner hands it values, texts and modulation
+    extents.
 */
 class Knob_M : public juce::Component,
                public juce::DragAndDropTarget,
@@ -28,6 +31,13 @@ public:
     void addListeners (juce::Slider::Listener* sliderListener,
                        juce::Label::Listener* labelListener,
                        juce::ChangeListener* changeListener);
+
+    /** The listeners of drops. These hide the broadcaster's own, so that the knob knows every
+        listener it has and accepts drops only while it has one.
+    */
+    void addChangeListener (juce::ChangeListener* listener);
+    void removeChangeListener (juce::ChangeListener* listener);
+    void removeAllChangeListeners();
 
     void setValue (double newValue);
     double getValue() const;
@@ -61,6 +71,9 @@ public:
     void hideNameLabel();
     void hideValueLabel();
 
+    /** Where the name label lies, in the knob's coordinates (popups are placed over it). */
+    juce::Rectangle<int> getNameLabelBounds() const     { return nameLabel.getBounds(); }
+
     InvertableSlider& getSlider() noexcept          { return slider; }
 
     void paint (juce::Graphics&) override;
@@ -76,7 +89,7 @@ private:
     int parameterIndex;
     bool dragHover = false;
     bool bipolar = false;
-    bool acceptsDrops = false;
+    juce::Array<juce::ChangeListener*> dropListeners;
     juce::Colour highlightColour;
 
     InvertableSlider slider;

@@ -102,7 +102,8 @@ void NumberBox::valueChanged()
 
 void NumberBox::mouseUp (const MouseEvent& e)
 {
-    if (e.position == e.mouseDownPosition)
+    // A drag that came back to where it began is still a drag, not a click.
+    if (! e.mouseWasDraggedSinceMouseDown())
         label.showEditor();
 
     Slider::mouseUp (e);

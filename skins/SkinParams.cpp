@@ -390,8 +390,9 @@ void SkinParams::drawLinearSliderThumb (Graphics& g, int, int y, int width, int,
         return;
 
     const auto radius = (float) (getSliderThumbRadius (slider) - 2);
+    // Full strength only under the mouse: a drag that left the slider does not count.
     const auto colour = slider.findColour (Slider::thumbColourId)
-                              .withAlpha (slider.isMouseOverOrDragging() ? 1.0f : 0.6f);
+                              .withAlpha (slider.isMouseOver() ? 1.0f : 0.6f);
     const auto outline = slider.isEnabled() ? 0.8f : 0.3f;
     const auto offset = jmin (radius, (float) width * 0.4f);
     const auto size = radius * 2.0f;

@@ -27,7 +27,7 @@ namespace
 }
 
 //==============================================================================
-HostInterface::HostInterface (EditorFactory factory)
+HostInterface::HostInterface (EditorFactory factory, ControllerFactory controllerFactory)
     : juce::AudioProcessor (BusesProperties().withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                              .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       sampleTable (numSlots),
@@ -48,6 +48,9 @@ HostInterface::HostInterface (EditorFactory factory)
 
     setNumVoices (initialVoiceCount);
     synth.setNoteStealingEnabled (true);
+
+    if (controllerFactory != nullptr)
+        controllerSet = controllerFactory (*this);
 }
 
 HostInterface::~HostInterface()
@@ -396,17 +399,44 @@ void HostInterface::setParameterValueNotifyingHost (int hostIndex, double plainV
     sendParamChangeMessageToListeners (hostIndex, normalised);
 }
 
+void HostInterface::setNormalisedValueNotifyingHost (int hostIndex, float normalised)
+{
+    int slot, parameter;
+
+    if (! std::isfinite (normalised) || ! splitParameterIndex (hostIndex, slot, parameter))
+        return;
+
+    normalised = juce::jlimit (0.0f, 1.0f, normalised);
+
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+    setParameter (hostIndex, normalised);
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
+    sendParamChangeMessageToListeners (hostIndex, normalised);
+}
+
+// The parameters are the framework's legacy ones, so gestures go through the index forms.
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+
 void HostInterface::beginParameterGesture (int hostIndex)
 {
-    if (auto* parameter = getParameters()[hostIndex])
-        parameter->beginChangeGesture();
+    if (gestures.open (hostIndex))
+        beginParameterChangeGesture (hostIndex);
 }
 
 void HostInterface::endParameterGesture (int hostIndex)
 {
-    if (auto* parameter = getParameters()[hostIndex])
-        parameter->endChangeGesture();
+    if (gestures.close (hostIndex))
+        endParameterChangeGesture (hostIndex);
 }
+
+void HostInterface::endAllParameterGestures()
+{
+    for (auto hostIndex : gestures.closeAll())
+        endParameterChangeGesture (hostIndex);
+}
+
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 //==============================================================================
 SlotParameters* HostInterface::getSlotParameters (int slot)

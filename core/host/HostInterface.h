@@ -3,6 +3,8 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "engine/BriskoSynth.h"
+#include "host/EditorControllers.h"
+#include "host/ParameterGestures.h"
 #include "state/GlobalSettings.h"
 #include "state/PresetManager.h"
 #include "slots/SampleTable.h"
@@ -27,10 +29,11 @@ class HostInterface : public juce::AudioProcessor,
 public:
     static constexpr int numParametersPerSlot = 85;
 
-    // Builds the editor; the processor itself knows no editor classes.
+    // Build the editor and its controllers; the processor itself knows no editor classes.
     using EditorFactory = std::function<juce::AudioProcessorEditor* (HostInterface&)>;
+    using ControllerFactory = std::function<std::unique_ptr<EditorControllers> (HostInterface&)>;
 
-    explicit HostInterface (EditorFactory editorFactory = {});
+    explicit HostInterface (EditorFactory editorFactory = {}, ControllerFactory controllerFactory = {});
     ~HostInterface() override;
 
     //==============================================================================
@@ -75,8 +78,17 @@ public:
     //==============================================================================
     // Sets a parameter from a plain value and tells the host.
     void setParameterValueNotifyingHost (int hostIndex, double plainValue);
+
+    // The editor's way to the host: a knob position limited to 0..1 (not a number is no
+    // change), and change gestures that reach the host once each and always get their end.
+    void setNormalisedValueNotifyingHost (int hostIndex, float normalised);
     void beginParameterGesture (int hostIndex);
     void endParameterGesture (int hostIndex);
+    void endAllParameterGestures();
+    bool isParameterGestureOpen (int hostIndex) const noexcept  { return gestures.isOpen (hostIndex); }
+
+    // The editor's controllers (null when the processor was built without them).
+    EditorControllers* getEditorControllers() const noexcept    { return controllerSet.get(); }
 
     SlotParameters* getSlotParameters (int slot);
     RouteList* getRouteList (int slot);
@@ -128,6 +140,9 @@ public:
     BriskoSynth synth;
 
 private:
+    // Destroyed before the synthesiser and everything the controllers reach.
+    std::unique_ptr<EditorControllers> controllerSet;
+
     void renderPreview (juce::AudioBuffer<float>& buffer, int numSamples);
     void updatePlayHead();
     void sendTempoToSounds();
@@ -142,6 +157,7 @@ private:
     juce::AudioPlayHead::CurrentPositionInfo tempoInfo;
     QuantaChange quantaScratch;
     EditorFactory editorFactory;
+    ParameterGestures gestures { numSlots * numParametersPerSlot };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HostInterface)
 };

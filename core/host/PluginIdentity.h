@@ -8,7 +8,7 @@ namespace PluginIdentity
     constexpr const char* name = "The Brisko";
     constexpr const char* description = "Brisko - Granular synth";
     constexpr const char* manufacturer = "Plenthor";
-    constexpr const char* versionString = "1.0.0";
+    constexpr const char* versionString = BRISKO_VERSION_STRING;     // the project's version
     constexpr int vstVersion = 100;
     constexpr int32_t aaxPackageVersion = 0x10000;
     constexpr double tailSeconds = 5.0;

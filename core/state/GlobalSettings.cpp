@@ -149,8 +149,9 @@ void GlobalSettings::load()
     }
 
     readWholeNumber (settings, "maxGrainsDisplayed", [this] (int v) { setMaxGrainsDisplayed (v); });
-    readWholeNumber (settings, "sizeX", [this] (int v) { setSizeX (v); });
-    readWholeNumber (settings, "sizeY", [this] (int v) { setSizeY (v); });
+    // A stored size outside the window's limits (zero, negative, absurd) opens at the default.
+    readWholeNumber (settings, "sizeX", [this] (int v) { sizeX = v >= minWidth && v <= maxWidth ? v : defaultWidth; });
+    readWholeNumber (settings, "sizeY", [this] (int v) { sizeY = v >= minHeight && v <= maxHeight ? v : defaultHeight; });
 
     if (settings.hasAttribute ("grainSize"))
         if (auto size = parseRealNumber (settings.getStringAttribute ("grainSize")))

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -275,14 +276,59 @@ TEST (Knob, DropsAreCoalescedAndTheLastSourceWins)
     EXPECT_EQ (knob.getDroppedSource(), ModSourceId::env1);
 }
 
-TEST (Knob, WithoutAChangeListenerRefusesDrops)
+TEST (Knob, AcceptsDropsExactlyWhileItHasAChangeListener)
 {
-    Knob_M knob ("Gain", 7);
-    knob.addListeners (nullptr, nullptr, nullptr);
+    // However the listener came, the knob knows it; without one a drop would go nowhere.
+    struct Case
+    {
+        const char* way;
+        std::function<void (Knob_M&, ChangeCounter&)> attach;
+        bool accepts;
+    };
 
-    EXPECT_FALSE (knob.isInterestedInDragSource (dragOf (ModSourceId::lfo1)));
-    EXPECT_EQ (knob.getParameterIndex(), 7);
+    const Case cases[] = {
+        { "nothing",                           [] (Knob_M&, ChangeCounter&) {},                                         false },
+        { "addListeners without a listener",   [] (Knob_M& k, ChangeCounter&) { k.addListeners (nullptr, nullptr, nullptr); }, false },
+        { "addListeners",                      [] (Knob_M& k, ChangeCounter& l) { k.addListeners (nullptr, nullptr, &l); },    true },
+        { "addChangeListener",                 [] (Knob_M& k, ChangeCounter& l) { k.addChangeListener (&l); },                 true },
+        { "added twice, removed once",         [] (Knob_M& k, ChangeCounter& l) { k.addChangeListener (&l);
+                                                                                  k.addListeners (nullptr, nullptr, &l);
+                                                                                  k.removeChangeListener (&l); },               false },
+        { "all removed",                       [] (Knob_M& k, ChangeCounter& l) { k.addChangeListener (&l);
+                                                                                  k.removeAllChangeListeners(); },              false },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.way);
+        ChangeCounter listener;
+        Knob_M knob ("Gain", 7);
+        c.attach (knob, listener);
+
+        EXPECT_EQ (knob.isInterestedInDragSource (dragOf (ModSourceId::lfo1)), c.accepts);
+
+        knob.itemDropped (dragOf (ModSourceId::lfo1));
+        knob.dispatchPendingMessages();
+        EXPECT_EQ (listener.calls, c.accepts ? 1 : 0);
+    }
+
     EXPECT_EQ (Knob_M ("Unbound").getParameterIndex(), Knob_M::noParameter);
+}
+
+TEST (Knob, GivesTheBoundsOfItsNameLabel)
+{
+    SkinParams skin;
+    Knob_M knob ("Rate");
+    knob.setLookAndFeel (&skin);
+    knob.setBounds (0, 0, 120, 140);
+
+    auto* nameLabel = dynamic_cast<juce::Label*> (knob.getChildComponent (1));
+    ASSERT_NE (nameLabel, nullptr);
+    EXPECT_EQ (knob.getNameLabelBounds(), nameLabel->getBounds());
+    EXPECT_EQ (knob.getNameLabelBounds().getY(), knob.getSlider().getBottom());
+    EXPECT_GT (knob.getNameLabelBounds().getHeight(), 0);
+
+    knob.setLookAndFeel (nullptr);
 }
 
 TEST (Knob, LayoutFollowsItsHeight)

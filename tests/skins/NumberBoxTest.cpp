@@ -2,6 +2,8 @@
 #include "NumberBox.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <juce_audio_basics/juce_audio_basics.h>
 
 namespace
@@ -65,6 +67,46 @@ TEST (NumberBox, ReadsTypedNumbers)
 
         EXPECT_EQ (box.getValue(), c.value);
         EXPECT_EQ (box.getDisplayText(), c.shown);
+    }
+}
+
+TEST (NumberBox, OnlyAClickOpensTheTextEditor)
+{
+    // A drag that ends where it began is a drag: typing must not start under the fingers.
+    struct Case { const char* what; juce::Point<float> release; bool dragged; bool editing; };
+
+    for (auto c : { Case { "click",                        { 10.0f, 8.0f }, false, true },
+                    Case { "click with a little jitter",   { 11.0f, 8.0f }, false, true },
+                    Case { "drag back to the start",       { 10.0f, 8.0f }, true,  false },
+                    Case { "drag away",                    { 10.0f, 40.0f }, true, false } })
+    {
+        SCOPED_TRACE (c.what);
+        NumberBox box ("box");
+        box.setBounds (0, 0, 60, 20);
+
+        // On screen where there is one: only a shown editor can take the keyboard focus.
+        juce::Component window;
+        window.setSize (60, 20);
+        window.addAndMakeVisible (box);
+
+        if (std::getenv ("DISPLAY") != nullptr)
+        {
+            window.addToDesktop (0);
+            window.setVisible (true);
+        }
+
+        auto source = juce::Desktop::getInstance().getMainMouseSource();
+        const auto now = juce::Time::getCurrentTime();
+        const juce::Point<float> press (10.0f, 8.0f);
+        const juce::ModifierKeys left (juce::ModifierKeys::leftButtonModifier);
+        const juce::MouseEvent release (source, c.release, left, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &box, &box,
+                                        now, press, now, 1, c.dragged);
+
+        box.mouseUp (release);
+
+        auto* label = dynamic_cast<juce::Label*> (box.getChildComponent (0));
+        ASSERT_NE (label, nullptr);
+        EXPECT_EQ (label->isBeingEdited(), c.editing);
     }
 }
 

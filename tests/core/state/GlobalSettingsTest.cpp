@@ -71,11 +71,12 @@ TEST_F (GlobalSettingsTest, PartialAndBrokenFilesFallBackKeyByKey)
     full.maxGrains = 12; full.grainSize = 31.5f; full.embedBsk = true; full.embedDaw = true;
     full.compress = false; full.relative = true; full.sizeX = 800; full.sizeY = 400;
 
+    // Window sizes outside the window's limits open at the default size.
     Expected limited;
-    limited.maxGrains = 100; limited.grainSize = 10.0f; limited.sizeX = 1000; limited.sizeY = 200;
+    limited.maxGrains = 100; limited.grainSize = 10.0f;
 
     Expected lowest;
-    lowest.maxGrains = 1; lowest.grainSize = 40.0f; lowest.sizeX = 300; lowest.sizeY = 850;
+    lowest.maxGrains = 1; lowest.grainSize = 40.0f;
 
     Expected onlyWidth;
     onlyWidth.sizeX = 999;

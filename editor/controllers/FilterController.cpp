@@ -1,0 +1,14 @@
+#include "controllers/FilterController.h"
+
+FilterController::FilterController (HostInterface& owner)
+    : EditorController (owner)
+{
+}
+
+void FilterController::sliderValueChanged (juce::Slider*)
+{
+}
+
+void FilterController::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "controllers/EditorController.h"
+
+/** Sets the looper's amount, speed and unit (parameters 82-84). */
+class LooperController : public juce::Slider::Listener,
+                         public juce::ComboBox::Listener,
+                         public EditorController
+{
+public:
+    explicit LooperController (HostInterface& processor);
+
+    void sliderValueChanged (juce::Slider*) override;
+    void comboBoxChanged (juce::ComboBox*) override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LooperController)
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "controllers/EditorController.h"
+
+/** Turns the main knob row's knob events into host parameter changes, resets, typed values,
+    the matrix popup and routes from dropped sources.
+*/
+class ParamKnobController : public juce::Slider::Listener,
+                            public juce::Label::Listener,
+                            public juce::ChangeListener,
+                            public juce::MouseListener,
+                            public EditorController
+{
+public:
+    explicit ParamKnobController (HostInterface& processor);
+
+    void sliderValueChanged (juce::Slider*) override;
+    void labelTextChanged (juce::Label*) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParamKnobController)
+};

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs the program on the display it was given, or under a virtual X server of its own.
+set -euo pipefail
+
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$@"
+fi
+
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"

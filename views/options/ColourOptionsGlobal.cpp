@@ -1,0 +1,9 @@
+#include "options/ColourOptionsGlobal.h"
+
+ColourOptionsGlobal::ColourOptionsGlobal()
+{
+}
+
+void ColourOptionsGlobal::addListeners (juce::ChangeListener*, juce::Button::Listener*)
+{
+}

@@ -1,0 +1,9 @@
+#include "options/DisplayOptionsGlobal.h"
+
+DisplayOptionsGlobal::DisplayOptionsGlobal()
+{
+}
+
+void DisplayOptionsGlobal::addListeners (juce::Slider::Listener*)
+{
+}

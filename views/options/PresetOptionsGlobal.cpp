@@ -1,0 +1,13 @@
+#include "options/PresetOptionsGlobal.h"
+
+PresetOptionsGlobal::PresetOptionsGlobal()
+{
+}
+
+void PresetOptionsGlobal::setEmbeddedAudioState (bool)
+{
+}
+
+void PresetOptionsGlobal::addListeners (juce::Button::Listener*)
+{
+}

@@ -1,0 +1,21 @@
+#include "waveform/WaveformXyControls.h"
+
+WaveformXyControls::WaveformXyControls()
+{
+}
+
+void WaveformXyControls::setXValue (double)
+{
+}
+
+void WaveformXyControls::setYValue (double)
+{
+}
+
+void WaveformXyControls::setModulationRanges (RouteList*, int)
+{
+}
+
+void WaveformXyControls::refreshRouteRange (const ModRoute&)
+{
+}
