@@ -64,6 +64,7 @@ void FilterController::mouseDown (const juce::MouseEvent& e)
         return;
 
     gestures.startPress();
+    pressPosition = e.getEventRelativeTo (display).position;
 
     JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
     cutoffAtPress = processor.getParameter (hostIndex (cutoffParameter));
@@ -102,7 +103,7 @@ void FilterController::mouseDrag (const juce::MouseEvent& e)
     if (part != Part::display || e.mods.isRightButtonDown())
         return;
 
-    const auto offset = e.getOffsetFromDragStart();
+    const auto offset = (e.getEventRelativeTo (display).position - pressPosition).roundToInt();
 
     // A drag across the whole width moves the cutoff by half its travel.
     if (display->wasPressedOnCurve() && display->getWidth() > 0)

@@ -41,6 +41,7 @@ private:
     void send (int parameter, float normalised);
 
     PressGestures gestures { processor };
+    juce::Point<float> pressPosition;
     float cutoffAtPress = 0.0f;
     float resonanceAtPress = 0.0f;
 

@@ -57,8 +57,12 @@ void PitchLengthController::mouseUp (const juce::MouseEvent& e)
 {
     auto* slider = dynamic_cast<juce::Slider*> (e.eventComponent);
 
+    // Sent also when the knob shows the centre already but the model has not caught up.
     if (slider != nullptr && (e.getNumberOfClicks() > 1 || e.mods.isAltDown()))
-        slider->setValue (0.5, juce::sendNotificationAsync);
+    {
+        editParameterOnce (processor, hostIndex (parameterOf (*slider)), 0.5f);
+        slider->setValue (0.5, juce::dontSendNotification);
+    }
 }
 
 void PitchLengthController::comboBoxChanged (juce::ComboBox* box)
