@@ -194,10 +194,10 @@ void FilterController::changeListenerCallback (juce::ChangeBroadcaster* broadcas
     if (display == nullptr || routes == nullptr)
         return;
 
-    // What lies under the drop, not under the mouse by the time this message arrives.
+    // What lay under the drop, not what lies under the mouse by the time this message arrives.
     int target = -1;
 
-    switch (display->regionAt (display->getDropPosition()))
+    switch (display->getDropRegion())
     {
         case FilterControl::onCurve:        target = cutoffParameter; break;
         case FilterControl::resonanceArea:  target = resonanceParameter; break;

@@ -375,7 +375,7 @@ void FilterControl::itemDragExit (const SourceDetails&)
 void FilterControl::itemDropped (const SourceDetails& details)
 {
     droppedSource = (int) details.description;
-    dropPosition = details.localPosition.toFloat();
+    dropRegion = regionAt (details.localPosition.toFloat());
     sendChangeMessage();
     clearDragHover();
 }

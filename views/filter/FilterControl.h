@@ -80,7 +80,9 @@ public:
     bool wasPressedInResonanceArea() const noexcept { return pressedInResonanceArea; }
 
     int getDroppedSource() const noexcept           { return droppedSource; }
-    juce::Point<float> getDropPosition() const noexcept     { return dropPosition; }
+
+    /** What lay under the last drop when it was made. */
+    Region getDropRegion() const noexcept           { return dropRegion; }
 
     juce::Rectangle<int> getStereoSliderBounds() const      { return stereoSlider.getBounds(); }
     juce::Slider& getStereoSlider() noexcept        { return stereoSlider; }
@@ -109,7 +111,7 @@ private:
     FilterHandle handle;
 
     int droppedSource = -1;
-    juce::Point<float> dropPosition;
+    Region dropRegion = none;
     int filterType = 0;
     float cutoff = 0.5f;
     float cutoffHz = 17000.0f;

@@ -4,6 +4,29 @@
 
 namespace
 {
+    /** An open hand, drawn here: the framework's own dragging hand is decoded from a GIF in a
+        way the undefined-behaviour checker rejects.
+    */
+    juce::MouseCursor makeDraggingHandCursor()
+    {
+        juce::Image image (juce::Image::ARGB, 16, 16, true);
+        juce::Graphics g (image);
+
+        juce::Path hand;
+        hand.addRoundedRectangle (3.5f, 7.0f, 9.5f, 7.5f, 3.0f);
+
+        for (int finger = 0; finger < 4; ++finger)
+            hand.addRoundedRectangle (3.5f + 2.4f * (float) finger, 2.5f + (finger == 0 || finger == 3 ? 1.5f : 0.0f),
+                                      2.2f, 7.0f, 1.1f);
+
+        g.setColour (juce::Colours::white);
+        g.fillPath (hand);
+        g.setColour (juce::Colours::black);
+        g.strokePath (hand, juce::PathStrokeType (1.0f));
+
+        return { image, 8, 8 };
+    }
+
     std::unique_ptr<juce::Drawable> crossIcon (juce::Colour colour)
     {
         juce::Path cross;
@@ -28,7 +51,7 @@ PosLockSetup::PosLockSetup()
 {
     dragHandle.setButtonText ("drag");
     dragHandle.setDraggable (true);
-    dragHandle.updateMouseCursor();
+    dragHandle.setMouseCursor (makeDraggingHandCursor());
     dragHandle.setClickingTogglesState (false);   // a handle to drag, not a switch
     dragHandle.setLookAndFeel (&handleSkin);
 

@@ -22,6 +22,7 @@ namespace
               filter (window.getFilter()),
               controller (*ControllerSet::of (rig.processor())->filterController)
         {
+            rig.drain();
             rig.processor().addListener (&host);
         }
 
@@ -186,6 +187,7 @@ TEST (FilterControl, ADropRoutesTheSourceToWhatLiesUnderIt)
     {
         SCOPED_TRACE (c.what);
         FilterRig f;
+        f.filter.setCutoff (0.5f, 1000.0f);
         const auto position = c.where (f.filter).roundToInt();
         const juce::DragAndDropTarget::SourceDetails details (ModHandle::describeSource (c.source), &f.filter, position);
 

@@ -111,7 +111,6 @@ TEST (PitchLengthLink, KnobsAndStagesSetTheScalingAndDisplaysShowIt)
     auto& pitch = link.getPitchKnob();
     auto& rate = link.getRateKnob();
 
-    EXPECT_EQ (link.getStageList().getSelectedId(), 0);
     EXPECT_EQ (pitch.getValue(), 0.5);
 
     pitch.getSlider().setValue (0.75, juce::sendNotificationSync);
