@@ -50,36 +50,25 @@ bool KeyMapKeyboard::mouseDownOnKey (int note, const juce::MouseEvent& e)
     return false;
 }
 
-std::optional<juce::Colour> KeyMapKeyboard::tintOf (int note, bool highlighted) const
+juce::Colour KeyMapKeyboard::fillOf (int note, juce::Colour base, bool isDown, bool isOver) const
 {
+    const auto highlighted = isDown || isOver;
+
     if (note == centreNote)
-        return centreColour.withAlpha (highlighted ? 0.8f : 0.6f);
+        return base.overlaidWith (centreColour.withAlpha (highlighted ? 0.8f : 0.6f));
 
     if (note >= rangeMin && note <= rangeMax)
-        return rangeColour.withAlpha (highlighted ? 0.6f : 0.45f);
+        return base.overlaidWith (rangeColour.withAlpha (highlighted ? 0.6f : 0.45f));
 
-    return {};
+    // Outside the range: the framework's own rule.
+    auto fill = isDown ? findColour (keyDownOverlayColourId) : base;
+    return isOver ? fill.overlaidWith (findColour (mouseOverKeyOverlayColourId)) : fill;
 }
 
 void KeyMapKeyboard::drawWhiteNote (int note, juce::Graphics& g, juce::Rectangle<float> area,
                                     bool isDown, bool isOver, juce::Colour lineColour, juce::Colour textColour)
 {
-    auto fill = juce::Colours::transparentWhite;
-
-    if (auto tint = tintOf (note, isDown || isOver))
-    {
-        fill = fill.overlaidWith (*tint);
-    }
-    else
-    {
-        if (isDown)
-            fill = findColour (keyDownOverlayColourId);
-
-        if (isOver)
-            fill = fill.overlaidWith (findColour (mouseOverKeyOverlayColourId));
-    }
-
-    g.setColour (fill);
+    g.setColour (fillOf (note, juce::Colours::transparentWhite, isDown, isOver));
     g.fillRect (area);
 
     const auto text = getWhiteNoteText (note);
@@ -104,21 +93,7 @@ void KeyMapKeyboard::drawWhiteNote (int note, juce::Graphics& g, juce::Rectangle
 void KeyMapKeyboard::drawBlackNote (int note, juce::Graphics& g, juce::Rectangle<float> area,
                                     bool isDown, bool isOver, juce::Colour noteFillColour)
 {
-    auto fill = noteFillColour;
-
-    if (auto tint = tintOf (note, isDown || isOver))
-    {
-        fill = fill.overlaidWith (*tint);
-    }
-    else
-    {
-        if (isDown)
-            fill = findColour (keyDownOverlayColourId);
-
-        if (isOver)
-            fill = fill.overlaidWith (findColour (mouseOverKeyOverlayColourId));
-    }
-
+    const auto fill = fillOf (note, noteFillColour, isDown, isOver);
     g.setColour (fill);
     g.fillRect (area);
 

@@ -32,8 +32,8 @@ public:
                         bool isDown, bool isOver, juce::Colour noteFillColour) override;
 
 private:
-    /** The key's tint for the range and the centre, or none for keys outside the range. */
-    std::optional<juce::Colour> tintOf (int note, bool highlighted) const;
+    /** A key's fill: its base tinted for the range or the centre, else shaded as the framework does. */
+    juce::Colour fillOf (int note, juce::Colour base, bool isDown, bool isOver) const;
 
     int rangeMin = 30;
     int rangeMax = 40;

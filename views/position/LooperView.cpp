@@ -1,4 +1,5 @@
 #include "position/LooperView.h"
+#include "position/PanelTitle.h"
 
 #include "SkinPalette.h"
 
@@ -91,9 +92,7 @@ void LooperView::addListeners (juce::Slider::Listener* sliderListener, juce::Com
 
 void LooperView::paint (juce::Graphics& g)
 {
-    const auto y = (float) title.getBottom() + 3.5f;
-    g.setColour (juce::Colour (0xff404040));
-    g.drawLine (0.0f, y, (float) getWidth() - 2.5f, y, 1.0f);
+    drawTitleRule (g, title, getWidth());
 }
 
 void LooperView::resized()

@@ -1,4 +1,5 @@
 #include "position/PitchLengthLink.h"
+#include "position/PanelTitle.h"
 
 #include "SkinPalette.h"
 
@@ -68,9 +69,7 @@ void PitchLengthLink::addListeners (juce::Slider::Listener* sliderListener, juce
 
 void PitchLengthLink::paint (juce::Graphics& g)
 {
-    const auto y = (float) title.getBottom() + 3.5f;
-    g.setColour (juce::Colour (0xff404040));
-    g.drawLine (0.0f, y, (float) getWidth() - 2.5f, y, 1.0f);
+    drawTitleRule (g, title, getWidth());
 }
 
 void PitchLengthLink::resized()

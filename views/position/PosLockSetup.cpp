@@ -1,4 +1,5 @@
 #include "position/PosLockSetup.h"
+#include "position/PanelTitle.h"
 
 #include "modulation/ModSourceId.h"
 
@@ -143,9 +144,7 @@ void PosLockSetup::timerCallback()
 
 void PosLockSetup::paint (juce::Graphics& g)
 {
-    const auto y = (float) title.getBottom() + 3.5f;
-    g.setColour (juce::Colour (0xff404040));
-    g.drawLine (0.0f, y, (float) getWidth() - 2.5f, y, 1.0f);
+    drawTitleRule (g, title, getWidth());
 }
 
 void PosLockSetup::resized()
