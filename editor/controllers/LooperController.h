@@ -4,7 +4,7 @@
 
 #include "controllers/EditorController.h"
 
-/** Sets the looper's amount, speed and unit (parameters 82-84). */
+/** Sets the looper's speed, amount and unit (parameters 82-84). */
 class LooperController : public juce::Slider::Listener,
                          public juce::ComboBox::Listener,
                          public EditorController
@@ -13,8 +13,12 @@ public:
     explicit LooperController (HostInterface& processor);
 
     void sliderValueChanged (juce::Slider*) override;
+    void sliderDragStarted (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
     void comboBoxChanged (juce::ComboBox*) override;
 
 private:
+    static int parameterOf (const juce::Slider&);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LooperController)
 };

@@ -363,12 +363,24 @@ void MainPlugWindow::refreshFromModel()
 
     slotTabs.getKeyMapTab().getKeyMapSetup().refreshFromSound (settings);
     slotTabs.getKeyMapTab().getPitchSetup().refreshFromSound (settings);
+    slotTabs.getPositionTab().getPosLockSetup().refreshFromSlot (slot, parameters.getParameterCopy (0).quantized);
 
     setupPage.refreshFromSettings (globals);
     setupPage.getVoiceOptions().setValues (processor.synth.getNumVoices(), processor.getMaxGrainsPerVoice());
     setupPage.getPresetOptions().setEmbeddedAudioState (processor.presetManager.getHadEmbeddedAudio());
 
     showPageModulationRanges();
+
+    // An open popup follows a load or a slot change: it shows the routes as they now are.
+    if (matrixPopup.isVisible())
+    {
+        auto* routes = processor.getRouteList (slot);
+        const auto current = routes != nullptr ? routes->getRoutesOfTarget (matrixPopup.getParameterIndex())
+                                               : std::vector<ModRoute>();
+
+        if (current != matrixPopup.getRoutes())
+            matrixPopup.setRoutes (current);
+    }
 }
 
 //==============================================================================

@@ -1,0 +1,216 @@
+// The Key Map page on the real window: the note boxes and the keyboard edit the slot's key
+// map, the keyboard plays at a fixed velocity, and a refresh shows without writing back.
+
+#include "rig/EditorRig.h"
+
+#include "keymap/KeyMapTab.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    struct KeyMapRig
+    {
+        KeyMapRig()
+            : window (rig.openEditor()),
+              keyMap (window.getSlotTabs().getKeyMapTab().getKeyMapSetup()),
+              pitch (window.getSlotTabs().getKeyMapTab().getPitchSetup()),
+              settings (*rig.processor().soundSettingsList.get (0))
+        {
+            window.getSlotTabs().getTab (3).triggerClick();
+            EditorRig::pumpMessages();
+        }
+
+        void refresh()
+        {
+            rig.processor().sendChangeMessage();
+            rig.processor().dispatchPendingMessages();
+        }
+
+        /** A click on a key with modifiers; false when the keyboard played it. */
+        bool clickKey (int note, juce::ModifierKeys mods)
+        {
+            auto& keyboard = keyMap.getKeyboard();
+            const auto handled = ! keyboard.mouseDownOnKey (note, mouseEventOn (keyboard, {}, mods));
+            EditorRig::pumpMessages();
+            return handled;
+        }
+
+        EditorRig rig;
+        MainPlugWindow& window;
+        KeyMapSetup& keyMap;
+        PitchSetup& pitch;
+        SoundSettings& settings;
+    };
+
+    const juce::ModifierKeys left (juce::ModifierKeys::leftButtonModifier);
+    const juce::ModifierKeys shift (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier);
+    const juce::ModifierKeys ctrl (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier);
+    const juce::ModifierKeys alt (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::altModifier);
+    const juce::ModifierKeys right (juce::ModifierKeys::rightButtonModifier);
+    const juce::ModifierKeys shiftAlt (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier
+                                       | juce::ModifierKeys::altModifier);
+    const juce::ModifierKeys ctrlAlt (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier
+                                      | juce::ModifierKeys::altModifier);
+}
+
+TEST (KeyMapSetup, KeyClicksAndBoxesEditTheKeyMap)
+{
+    struct Case
+    {
+        const char* what;
+        int note;
+        juce::ModifierKeys mods;
+        int min, centre, max;   // slot 1's map starts at 24, 24, 35
+    };
+
+    const Case cases[] = {
+        { "Shift sets the lowest key", 28, shift, 28, 24, 35 },
+        { "Shift above the range stops at its top", 50, shift, 35, 24, 35 },
+        { "Ctrl sets the centre, also outside the range", 70, ctrl, 24, 70, 35 },
+        { "Alt sets the highest key", 40, alt, 24, 24, 40 },
+        { "Alt below the range stops at its bottom", 10, alt, 24, 24, 24 },
+        { "the right button does what Alt does", 47, right, 24, 24, 47 },
+        { "Shift with Alt is Shift", 30, shiftAlt, 30, 24, 35 },
+        { "Ctrl with Alt is Ctrl", 30, ctrlAlt, 24, 30, 35 },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        KeyMapRig k;
+        EXPECT_TRUE (k.clickKey (c.note, c.mods));
+        EXPECT_EQ (k.settings.getNoteRangeMin(), c.min);
+        EXPECT_EQ (k.settings.getCentreNote(), c.centre);
+        EXPECT_EQ (k.settings.getNoteRangeMax(), c.max);
+        EXPECT_EQ (juce::roundToInt (k.keyMap.getMinBox().getValue()), c.min);
+        EXPECT_EQ (juce::roundToInt (k.keyMap.getCentreBox().getValue()), c.centre);
+        EXPECT_EQ (juce::roundToInt (k.keyMap.getMaxBox().getValue()), c.max);
+    }
+
+    // The boxes: each range follows the other's value, and the model stays ordered.
+    KeyMapRig k;
+    k.keyMap.getMaxBox().setValue (30.0, juce::sendNotificationSync);
+    EXPECT_EQ (k.settings.getNoteRangeMax(), 30);
+    EXPECT_EQ (k.keyMap.getMinBox().getMaximum(), 30.0);
+    k.keyMap.getMinBox().setValue (100.0, juce::sendNotificationSync);
+    EXPECT_EQ (k.settings.getNoteRangeMin(), 30);
+    EXPECT_EQ (k.keyMap.getMaxBox().getMinimum(), 30.0);
+    k.keyMap.getCentreBox().setValue (61.0, juce::sendNotificationSync);
+    EXPECT_EQ (k.settings.getCentreNote(), 61);
+    EXPECT_EQ (k.keyMap.getKeyboard().getCentreNote(), 61);
+}
+
+TEST (KeyMapSetup, APlainClickIsLeftToTheKeyboardToPlayOnChannel1)
+{
+    KeyMapRig k;
+    auto& keyboard = k.keyMap.getKeyboard();
+
+    EXPECT_FALSE (k.clickKey (60, left));
+    EXPECT_EQ (keyboard.getMidiChannel(), 1);
+
+    EXPECT_EQ (k.settings.getNoteRangeMin(), 24);
+    EXPECT_EQ (k.settings.getCentreNote(), 24);
+    EXPECT_EQ (k.settings.getNoteRangeMax(), 35);
+}
+
+TEST (KeyMapSetup, ARefreshShowsEverySlotWithoutWritingItBack)
+{
+    struct Case
+    {
+        int min, max, centre;
+    };
+
+    // Ranges at the edges keep a box range at least a note wide; every refresh moves the boxes.
+    const Case cases[] = { { 0, 0, 0 }, { 127, 127, 127 }, { 0, 127, 64 }, { 90, 100, 95 }, { 24, 35, 24 } };
+
+    KeyMapRig k;
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.min) + ".." + juce::String (c.max));
+        k.settings.setNoteRangeMin (c.min);
+        k.settings.setNoteRangeMax (c.max);
+        k.settings.setCentreNote (c.centre);
+        k.refresh();
+        EditorRig::pumpMessages();
+
+        EXPECT_EQ (juce::roundToInt (k.keyMap.getMinBox().getValue()), c.min);
+        EXPECT_EQ (juce::roundToInt (k.keyMap.getMaxBox().getValue()), c.max);
+        EXPECT_EQ (juce::roundToInt (k.keyMap.getCentreBox().getValue()), c.centre);
+        EXPECT_LT (k.keyMap.getMinBox().getMinimum(), k.keyMap.getMinBox().getMaximum());
+        EXPECT_LT (k.keyMap.getMaxBox().getMinimum(), k.keyMap.getMaxBox().getMaximum());
+
+        // The range is on screen.
+        const auto first = k.keyMap.getKeyboard().getLowestVisibleKey();
+        EXPECT_LE (first, c.max);
+
+        EXPECT_EQ (k.settings.getNoteRangeMin(), c.min);
+        EXPECT_EQ (k.settings.getNoteRangeMax(), c.max);
+        EXPECT_EQ (k.settings.getCentreNote(), c.centre);
+    }
+
+    // A slot whose stored map is out of order is shown, not repaired behind the user's back.
+    k.settings.setNoteRangeMin (100);
+    k.settings.setNoteRangeMax (20);
+    k.refresh();
+    EditorRig::pumpMessages();
+    EXPECT_EQ (k.settings.getNoteRangeMin(), 100);
+    EXPECT_EQ (k.settings.getNoteRangeMax(), 20);
+}
+
+TEST (PitchSetup, BoxesAndSwitchEditTheTuningAndARefreshShowsIt)
+{
+    KeyMapRig k;
+    auto& coarse = k.pitch.getCoarseBox();
+    auto& fine = k.pitch.getFineBox();
+    auto& tracking = k.pitch.getTrackingSwitch();
+
+    coarse.setValue (7.0, juce::sendNotificationSync);
+    fine.setValue (-13.0, juce::sendNotificationSync);
+    tracking.triggerClick();
+    EditorRig::pumpMessages();
+    EXPECT_EQ (k.settings.getSemitonesTune(), 7);
+    EXPECT_EQ (k.settings.getCentsTune(), -13);
+    EXPECT_FALSE (k.settings.doesPitchTrackKeys());
+
+    // Typed values beyond the boxes' ranges stop at their limits; text that is no number is no change.
+    const std::pair<const char*, int> typedCoarse[] = { { "20", 12 }, { "-99", -12 }, { "abc", -12 }, { "3", 3 } };
+
+    for (auto [text, expected] : typedCoarse)
+    {
+        SCOPED_TRACE (text);
+        coarse.labelTextChanged (nullptr);   // the label's own text first: nothing changes
+        auto* label = dynamic_cast<juce::Label*> (coarse.getChildComponent (0));
+        ASSERT_NE (label, nullptr);
+        label->setText (text, juce::sendNotificationSync);
+        EditorRig::pumpMessages();
+        EXPECT_EQ (k.settings.getSemitonesTune(), expected);
+    }
+
+    // A slot stored beyond the box's range shows at its limit and keeps its value.
+    k.settings.setCentsTune (80);
+    k.settings.setSemitonesTune (-2);
+    k.settings.setPitchTracksKeys (true);
+    k.refresh();
+    EditorRig::pumpMessages();
+    EXPECT_EQ (fine.getValue(), 50.0);
+    EXPECT_EQ (coarse.getValue(), -2.0);
+    EXPECT_TRUE (tracking.getToggleState());
+    EXPECT_EQ (k.settings.getCentsTune(), 80);
+}
+
+TEST (KeyMapTab, Pictures)
+{
+    KeyMapRig k;
+    k.settings.setNoteRangeMin (48);
+    k.settings.setNoteRangeMax (67);
+    k.settings.setCentreNote (60);
+    k.settings.setSemitonesTune (-5);
+    k.settings.setCentsTune (12);
+    k.settings.setPitchTracksKeys (false);
+    k.refresh();
+    EditorRig::pumpMessages();
+    k.rig.writePictures ("key-map-edited");
+    EXPECT_TRUE (EditorRig::getPicturesFolder().getChildFile ("key-map-edited-300x200.png").existsAsFile());
+}

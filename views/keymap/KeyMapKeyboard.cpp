@@ -1,0 +1,110 @@
+#include "keymap/KeyMapKeyboard.h"
+
+KeyMapKeyboard::KeyMapKeyboard (juce::MidiKeyboardState& state)
+    : juce::MidiKeyboardComponent (state, horizontalKeyboard)
+{
+    setMidiChannel (midiChannel);
+    setVelocity (velocity, false);
+}
+
+void KeyMapKeyboard::setRange (int min, int max, int centre)
+{
+    repaint();
+    rangeMin = min;
+    rangeMax = max;
+    centreNote = centre;
+}
+
+void KeyMapKeyboard::setRangeMin (int note)
+{
+    rangeMin = juce::jmin (note, rangeMax);
+    repaint();
+}
+
+void KeyMapKeyboard::setRangeMax (int note)
+{
+    rangeMax = juce::jmax (note, rangeMin);
+    repaint();
+}
+
+void KeyMapKeyboard::setCentreNote (int note)
+{
+    centreNote = note;
+    repaint();
+}
+
+bool KeyMapKeyboard::mouseDownOnKey (int note, const juce::MouseEvent& e)
+{
+    const auto& mods = e.mods;
+
+    if (mods.isShiftDown())
+        setRangeMin (note);
+    else if (mods.isCtrlDown())
+        setCentreNote (note);
+    else if (mods.isAltDown() || mods.isRightButtonDown())   // Alt-click may be the window manager's
+        setRangeMax (note);
+    else
+        return true;
+
+    sendChangeMessage();
+    return false;
+}
+
+juce::Colour KeyMapKeyboard::fillOf (int note, juce::Colour base, bool isDown, bool isOver) const
+{
+    const auto highlighted = isDown || isOver;
+
+    if (note == centreNote)
+        return base.overlaidWith (centreColour.withAlpha (highlighted ? 0.8f : 0.6f));
+
+    if (note >= rangeMin && note <= rangeMax)
+        return base.overlaidWith (rangeColour.withAlpha (highlighted ? 0.6f : 0.45f));
+
+    // Outside the range: the framework's own rule.
+    auto fill = isDown ? findColour (keyDownOverlayColourId) : base;
+    return isOver ? fill.overlaidWith (findColour (mouseOverKeyOverlayColourId)) : fill;
+}
+
+void KeyMapKeyboard::drawWhiteNote (int note, juce::Graphics& g, juce::Rectangle<float> area,
+                                    bool isDown, bool isOver, juce::Colour lineColour, juce::Colour textColour)
+{
+    g.setColour (fillOf (note, juce::Colours::transparentWhite, isDown, isOver));
+    g.fillRect (area);
+
+    const auto text = getWhiteNoteText (note);
+
+    if (text.isNotEmpty())
+    {
+        g.setColour (textColour);
+        g.setFont (juce::Font (juce::jmin (12.0f, getKeyWidth() * 0.9f)).withHorizontalScale (0.8f));
+        g.drawText (text, area.withTrimmedLeft (1.0f).withTrimmedBottom (2.0f), juce::Justification::centredBottom, false);
+    }
+
+    if (! lineColour.isTransparent())
+    {
+        g.setColour (lineColour);
+        g.fillRect (area.withWidth (1.0f));
+
+        if (note == getRangeEnd())
+            g.fillRect (area.expanded (1.0f, 0.0f).removeFromRight (1.0f));
+    }
+}
+
+void KeyMapKeyboard::drawBlackNote (int note, juce::Graphics& g, juce::Rectangle<float> area,
+                                    bool isDown, bool isOver, juce::Colour noteFillColour)
+{
+    const auto fill = fillOf (note, noteFillColour, isDown, isOver);
+    g.setColour (fill);
+    g.fillRect (area);
+
+    if (isDown)
+    {
+        g.setColour (noteFillColour);
+        g.drawRect (area, 1.0f);
+        return;
+    }
+
+    const auto inset = juce::jmax (1.0f, juce::jmin (area.getWidth(), area.getHeight()) / 8.0f);
+    g.setColour (fill.brighter (0.4f));
+    g.fillRect (area.getX() + inset, area.getY(), area.getWidth() - 2.0f * inset, area.getHeight() * 7.0f / 8.0f);
+}
