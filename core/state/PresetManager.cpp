@@ -194,7 +194,11 @@ void PresetManager::loadFromMemory (const void* data, int sizeInBytes, const juc
 
 void PresetManager::startLoadLocked (std::unique_ptr<WaitingLoad> load)
 {
-    presetPath = load->presetPath;
+    // A file that holds no state loads nothing: the preset in place stays the current one,
+    // so that a save never writes over a file that was chosen but not loaded.
+    if (load->document != nullptr)
+        presetPath = load->presetPath;
+
     loadThread = std::make_unique<PresetLoadThread> (*this, std::move (load->data), std::move (load->document),
                                                      std::move (loadThread));
     startTimer (watchPeriodMs);
