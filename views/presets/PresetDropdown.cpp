@@ -3,6 +3,8 @@
 #include "SkinParams.h"
 #include "state/GlobalSettings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
