@@ -20,6 +20,12 @@ void ColourButtonLAF::drawButtonBackground (Graphics& g, Button& button, const C
 
 void ColourButtonLAF::drawButtonText (Graphics& g, TextButton& button, bool isMouseOver, bool isButtonDown)
 {
+    // The context's own font, made smaller where the button is lower than its text.
+    const auto fitting = 0.75f * (float) button.getHeight();
+
+    if (g.getCurrentFont().getHeight() > fitting)
+        g.setFont (g.getCurrentFont().withHeight (jmax (1.0f, fitting)));
+
     g.setColour (Colour (0xff505050).brighter (isButtonDown ? 0.8f : (isMouseOver ? 0.4f : 0.0f)));
     g.drawText (button.getButtonText(), button.getLocalBounds(), Justification::centredRight, true);
 }

@@ -109,7 +109,7 @@ GlobalSettings::~GlobalSettings()
 void GlobalSettings::setDefaults()
 {
     for (int i = 0; i < numColours; ++i)
-        colours[i] = defaultColours[i];
+        colours[i] = getDefaultColour (i).getARGB();
 
     grainsDisplayed = 40;
     grainSize = 24.0f;
@@ -183,6 +183,11 @@ bool GlobalSettings::save() const
     settings.setAttribute ("sizeY", getSizeY());
 
     return writeSettingsFile (*root);
+}
+
+juce::Colour GlobalSettings::getDefaultColour (int index)
+{
+    return juce::isPositiveAndBelow (index, numColours) ? juce::Colour (defaultColours[index]) : juce::Colour();
 }
 
 juce::Colour GlobalSettings::getColour (int index) const

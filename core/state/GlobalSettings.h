@@ -45,6 +45,9 @@ public:
     */
     static std::unique_ptr<juce::XmlElement> getSettingsElement();
 
+    /** The colour a fresh settings file holds at 0-4; transparent black for any other index. */
+    static juce::Colour getDefaultColour (int index);
+
     /** Colour 0-4; transparent black for any other index. */
     juce::Colour getColour (int index) const;
     void setColour (int index, juce::Colour colour);

@@ -112,7 +112,6 @@ void PresetManager::restoreState (const void* data, int sizeInBytes)
 bool PresetManager::applyLoad (const juce::XmlElement* document, const ExitCheck& shouldExit)
 {
     processor.synth.allNotesOff (0, false);
-    bool hadAudio = false;
 
     if (document != nullptr)
     {
@@ -121,15 +120,18 @@ bool PresetManager::applyLoad (const juce::XmlElement* document, const ExitCheck
         if (! result.completed)
             return false;
 
+        // Before the refresh: the editor reads the flag when it hears of the new state.
+        hadEmbeddedAudio = result.hadEmbeddedAudio;
         processor.refreshSlots (0, processor.getNumSlots() - 1);
 
         // Still suspended: nothing can be reading the buffers the new state replaced.
         processor.sampleTable.releaseDroppedBuffers();
         cache.clear();
-        hadAudio = result.hadEmbeddedAudio;
     }
-
-    hadEmbeddedAudio = hadAudio;
+    else
+    {
+        hadEmbeddedAudio = false;
+    }
 
     if (processor.getSampleRate() > 0.0)
         processor.toggleMode.resetKeyboard();
@@ -194,7 +196,11 @@ void PresetManager::loadFromMemory (const void* data, int sizeInBytes, const juc
 
 void PresetManager::startLoadLocked (std::unique_ptr<WaitingLoad> load)
 {
-    presetPath = load->presetPath;
+    // A file that holds no state loads nothing: the preset in place stays the current one,
+    // so that a save never writes over a file that was chosen but not loaded.
+    if (load->document != nullptr)
+        presetPath = load->presetPath;
+
     loadThread = std::make_unique<PresetLoadThread> (*this, std::move (load->data), std::move (load->document),
                                                      std::move (loadThread));
     startTimer (watchPeriodMs);

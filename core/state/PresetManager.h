@@ -28,7 +28,8 @@ class PresetSaveThread;
       for), stops a running load and drops a waiting one (the host's state is the newest),
       and applies the state on the calling thread with the loads' own code. Host restores
       follow one another; a host save waits for a restore that runs on another thread.
-    - The preset path changes only when a load starts or a save has been written.
+    - The preset path changes only when a load of a state document starts or a save has
+      been written.
     - Workers are asked to stop, never killed; nothing here waits for the message thread
       (status texts are posted, see postStatus).
     - A load keeps processing suspended from its start to its end, on every path.
@@ -62,7 +63,8 @@ public:
     void restoreState (const void* data, int sizeInBytes);
 
     /** Starts a load of the data on the load thread and returns at once; the data is copied.
-        When the load starts, the preset path becomes newPresetPath.
+        When the load starts, the preset path becomes newPresetPath, unless the data holds no
+        state document.
     */
     void loadFromMemory (const void* data, int sizeInBytes, const juce::String& newPresetPath = {});
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "NumberBox.h"
 #include "options/OptionsPanel.h"
 
 /** "Voices & CPU": the number of voices and the grains per voice. */
-class VoiceOptionsGlobal : public OptionsPanel
+class VoiceOptionsGlobal : public NumberOptionsPanel
 {
 public:
     VoiceOptionsGlobal();
@@ -11,8 +12,12 @@ public:
     /** Both boxes without notification. */
     void setValues (int numVoices, int maxGrainsPerVoice);
 
-    void addListeners (juce::Slider::Listener* listener);
+    NumberBox& getMaxGrainsBox() noexcept           { return maxGrains; }
+    NumberBox& getNumVoicesBox() noexcept           { return numVoices; }
 
 private:
+    NumberBox maxGrains { "maxGrains" };
+    NumberBox numVoices { "numVoices" };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VoiceOptionsGlobal)
 };

@@ -122,10 +122,10 @@ TEST (PresetManager, PresetFilesLoadWithTheirPathAndResaveOverThemselves)
     ASSERT_TRUE (finishWork (reader.presetManager));
     EXPECT_DOUBLE_EQ (plain (reader, 0, 5), -0.75);
 
-    // A chosen file that holds no state still becomes the current preset; the state stays.
+    // A chosen file that holds no state loads nothing: the preset and the state stay.
     manager.loadPresetFile (notAState);
     ASSERT_TRUE (finishWork (manager));
-    EXPECT_EQ (manager.getPresetPath(), notAState.getFullPathName());
+    EXPECT_EQ (manager.getPresetPath(), preset.getFullPathName());
     EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), -0.75);
     EXPECT_FALSE (instrument->isProcessingSuspended());
 }
