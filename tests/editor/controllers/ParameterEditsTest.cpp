@@ -67,6 +67,13 @@ TEST (ParameterEdits, EveryBeginReachesTheHostOnceAndGetsItsEnd)
                                                         press.startPress(); press.begin (8); press.endAll();
                                                         juce::ignoreUnused (p); },
           { "b6", "e6", "b8", "e8" } },
+        { "typed text with a number is one gesture; text without one, or a bad index, is none",
+          [] (HostInterface& p, PressGestures&) { editParameterFromText (p, 85 + 83, "25 %");
+                                                  editParameterFromText (p, 83, "abc");
+                                                  editParameterFromText (p, 83, "");
+                                                  editParameterFromText (p, -1, "5");
+                                                  editParameterFromText (p, 680, "5"); },
+          { "b168", "v168=0.25", "e168" } },
         { "whatever is open when the editor closes is ended",
           [] (HostInterface& p, PressGestures& press) { press.startPress(); press.begin (85 + 6);
                                                         p.beginParameterGesture (12); p.endAllParameterGestures(); },
