@@ -279,10 +279,11 @@ TEST (SoundSelectView, APasteIntoTheSlotOnShowShowsEverywhere)
     EditorRig::pumpMessages();
     EXPECT_EQ (window.getWaveform().getFilePath(), rig.getSampleFile().getFullPathName());
 
-    // The sequencer page reads the pasted steps from the queue.
+    // The sequencer page reads the pasted steps from the queue. The controller is called
+    // here, not through the message loop, where the window's own tick could drain it first.
     rig.drain();
     list.getRow (5).menuItemChosen (8);
-    EditorRig::pumpMessages();
+    controllerOf (rig).changeListenerCallback (&list.getRow (5));
     StepListAddress address;
     ASSERT_TRUE (processor.displayQueues.stepLists.pop (address));
     EXPECT_EQ (address.slotParameters, processor.getSlotParameters (5));
