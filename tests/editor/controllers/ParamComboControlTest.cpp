@@ -279,3 +279,39 @@ TEST (ParamComboControl, ThePopupsShowTheModel)
     EXPECT_NEAR (knobs.getTimingPopup().getSwingSlider().getValue(), 0.4, 1e-6);
     EXPECT_TRUE (rig.processor().soundSettingsList.get (0)->isQuantisingRateChanges()) << "showing writes nothing back";
 }
+
+TEST (ParamComboControl, TheTimingLockReadsEachQuantumWithItsOwnName)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<double> quanta;
+        std::vector<juce::String> names;
+        bool quantised;
+        const char* shows;
+    };
+
+    const Case cases[] = {
+        { "named triplets and dotted values",  { 1.0 / 12.0, 0.375 }, { "1/12t", "3/8d" },   true,  "d-t locked" },
+        { "more quanta than names",            { 0.25, 0.5, 1.0 },     { "1/4d" },            true,  "ds- locked" },
+        { "more names than quanta",            { 0.375 },              { "3/8d", "1/4t" },    true,  "d-- locked" },
+        { "quanta without names",              { 0.25, 0.5 },          {},                    true,  "-s- locked" },
+        { "names of a rate not quantised",     { 0.375 },              { "3/8d" },            false, "---" },
+        { "quantised without quanta",          {},                     { "3/8d" },            true,  "---" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        EditorRig rig;
+        auto& popup = rig.openEditor().getMainKnobs().getTimingPopup();
+        auto& parameters = *rig.processor().getSlotParameters (0);
+
+        parameters.setQuanta (rate, c.quanta, {});
+        parameters.changeParameter (rate, [&c] (Parameter& p) { p.setQuantaNames (c.names); });
+        parameters.setQuantized (rate, c.quantised);
+        rig.drain();
+
+        EXPECT_EQ (shown (popup), c.shows);
+    }
+}
