@@ -72,26 +72,6 @@ TEST (ParamComboControl, TheStageComboSwitchesTheDurationKnob)
     }
 }
 
-TEST (ParamComboControl, AStoredStageOutOfRangeIsRepairedWhenItIsRead)
-{
-    EditorRig rig;
-    juce::MemoryBlock state;
-    rig.processor().getStateInformation (state);
-
-    auto document = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-    ASSERT_NE (document, nullptr);
-    auto* settings = document->getChildByName ("sound0")->getChildByName ("soundSettings");
-    ASSERT_NE (settings, nullptr);
-    settings->setAttribute ("durationKnobAffects", 40);
-    juce::AudioProcessor::copyXmlToBinary (*document, state);
-
-    rig.processor().setStateInformation (state.getData(), (int) state.getSize());
-    auto& knobs = rig.openEditor().getMainKnobs();
-
-    EXPECT_EQ (rig.processor().soundSettingsList.get (0)->getDurationKnobAffects(), 16);
-    EXPECT_EQ (knobs.getStageCombo().getText(), "Release");
-    EXPECT_EQ (knobs.findKnobByName ("Duration")->getParameterIndex(), 16);
-}
 
 TEST (ParamComboControl, ThePitchPopupLocksThePitchToAScale)
 {

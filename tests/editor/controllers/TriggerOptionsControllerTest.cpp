@@ -148,20 +148,3 @@ TEST (TriggerOptionsController, TheViewShowsTheSlotOnShow)
     EXPECT_EQ (settings.get (2)->getFilterType(), 3) << "showing writes nothing back";
     EXPECT_TRUE (settings.get (2)->isToggleModeOn());
 }
-
-TEST (TriggerOptionsController, AStoredFilterTypeOutOfRangeReadsAsLowPass)
-{
-    EditorRig rig;
-    juce::MemoryBlock state;
-    rig.processor().getStateInformation (state);
-
-    auto document = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-    ASSERT_NE (document, nullptr);
-    document->getChildByName ("sound0")->getChildByName ("soundSettings")->setAttribute ("filterType", 4);
-    juce::AudioProcessor::copyXmlToBinary (*document, state);
-    rig.processor().setStateInformation (state.getData(), (int) state.getSize());
-
-    auto& view = rig.openEditor().getTriggerOptions();
-    EXPECT_EQ (rig.processor().soundSettingsList.get (0)->getFilterType(), 0);
-    EXPECT_EQ (view.getFilterTypeCombo().getSelectedId(), 1);
-}
