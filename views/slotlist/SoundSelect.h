@@ -65,13 +65,22 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
 
 private:
+    /** A right click on the gain opens the row's menu; it must not also move the gain. */
+    class GainSlider : public juce::Slider
+    {
+    public:
+        void mouseDown (const juce::MouseEvent& e) override     { if (! e.mods.isPopupMenu()) juce::Slider::mouseDown (e); }
+        void mouseDrag (const juce::MouseEvent& e) override     { if (! e.mods.isPopupMenu()) juce::Slider::mouseDrag (e); }
+        void mouseUp (const juce::MouseEvent& e) override       { if (! e.mods.isPopupMenu()) juce::Slider::mouseUp (e); }
+    };
+
     void showMenu();
     int topHeight() const;
 
     juce::DrawableButton playButton { "playButton", juce::DrawableButton::ImageFitted };
     juce::TextButton soloButton { "S" };
     juce::TextButton muteButton { "M" };
-    juce::Slider gainSlider;
+    GainSlider gainSlider;
     juce::Label nameLabel;
     int pendingAction = noAction;
     const int slot;

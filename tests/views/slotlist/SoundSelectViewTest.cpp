@@ -139,6 +139,23 @@ TEST (SoundSelectView, ARightClickOnThePlayButtonPlaysNothing)
         ASSERT_FALSE (rig.processor().toggleMode.keyboardState.isNoteOnForChannels (0xffff, note)) << note;
 }
 
+TEST (SoundSelectView, ARightClickOnTheGainOpensTheMenuWithoutMovingIt)
+{
+    EditorRig rig;
+    auto& slider = rig.openEditor().getSlotList().getRow (1).getGainSlider();
+    rig.drain();
+    const juce::Point<float> nearTheEnd ((float) slider.getWidth() - 2.0f, 3.0f);
+    ASSERT_GT (slider.getWidth(), 10);
+
+    slider.mouseDown (mouseEventOn (slider, nearTheEnd, right));
+    slider.mouseUp (mouseEventOn (slider, nearTheEnd, right));
+    EXPECT_DOUBLE_EQ (slider.getValue(), 0.25);
+
+    slider.mouseDown (mouseEventOn (slider, nearTheEnd, left));
+    slider.mouseUp (mouseEventOn (slider, nearTheEnd, left));
+    EXPECT_GT (slider.getValue(), 0.9) << "a left click takes the gain where it lands";
+}
+
 TEST (SoundSelectView, APreviewStillHeldWhenTheEditorClosesIsReleased)
 {
     EditorRig rig;
