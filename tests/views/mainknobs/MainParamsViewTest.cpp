@@ -180,13 +180,20 @@ TEST (MainParamsView, ClosingTheEditorWithAPopupMenuOpenLeavesNothingBehind)
         auto& knobs = rig.openEditor().getMainKnobs();
 
         if (which == 0)
+        {
             knobs.getTimingPopup().showMenu();
+        }
         else if (which == 1)
+        {
             knobs.getPanPopup().showMenu();
+        }
         else
+        {
+            // A combo box opens its menu from the message loop.
             knobs.getPitchPopup().getCombo().showPopup();
+            EditorRig::pumpMessages();
+        }
 
-        EditorRig::pumpMessages();
         ASSERT_EQ (desktop.getNumComponents(), windowsBefore + 1);
 
         rig.closeEditor();

@@ -21,7 +21,6 @@ namespace
 
     void writeMenuPicture (int windowsBefore, const juce::String& name)
     {
-        EditorRig::pumpMessages();
         auto* menu = newestMenu (windowsBefore);
         ASSERT_NE (menu, nullptr) << name;
         ASSERT_FALSE (menu->getBounds().isEmpty()) << name;
@@ -91,7 +90,9 @@ TEST (PerformPanelsPictures, EachSetupPopupOpen)
     knobs.getTimingPopup().showMenu();
     writeMenuPicture (windowsBefore, "popup-timing");
 
+    // A combo box opens its menu from the message loop.
     knobs.getPitchPopup().getCombo().showPopup();
+    EditorRig::pumpMessages();
     writeMenuPicture (windowsBefore, "popup-pitch");
 
     knobs.getPanPopup().showMenu();
