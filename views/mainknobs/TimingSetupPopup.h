@@ -24,10 +24,6 @@ public:
         bool dotted = false, straight = false, triplet = false;
 
         bool any() const noexcept               { return dotted || straight || triplet; }
-        bool operator== (const NoteValueStates& other) const noexcept
-        {
-            return dotted == other.dotted && straight == other.straight && triplet == other.triplet;
-        }
     };
 
     TimingSetupPopup();
