@@ -105,13 +105,17 @@ TEST (ParamKnobController, EachKnobEventChangesTheSlotOnShow)
         EXPECT_EQ (log.calls, c.heard (parameters));
 
         if (c.pitchAfter > 0.0)
+        {
             EXPECT_NEAR (parameters.getParameterCopy (pitch).getValue(), c.pitchAfter, 1e-6);
+        }
 
         EXPECT_EQ (processor.getSlotParameters (0)->getParameterCopy (pitch).getValue(), 1.0) << "only the slot on show";
         EXPECT_EQ (window.isMatrixPopupVisible(), c.opensMatrixPopup);
 
         if (c.opensMatrixPopup)
+        {
             EXPECT_EQ (window.getMatrixPopup().getParameterIndex(), pitch);
+        }
 
         for (int i = 0; i < 680; ++i)
             ASSERT_FALSE (processor.isParameterGestureOpen (i)) << "left open: " << i;
