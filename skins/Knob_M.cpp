@@ -141,6 +141,11 @@ double Knob_M::getModulatorExtentHigh() const   { return mirrored (modulatorExte
 double Knob_M::getTotalExtentLow() const        { return mirrored (totalExtentLow); }
 double Knob_M::getTotalExtentHigh() const       { return mirrored (totalExtentHigh); }
 
+void Knob_M::setNameText (const String& text)
+{
+    nameLabel.setText (text, dontSendNotification);
+}
+
 void Knob_M::hideNameLabel()
 {
     nameLabel.setVisible (false);

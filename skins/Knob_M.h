@@ -65,6 +65,13 @@ public:
     double getTotalExtentHigh() const;
 
     int getParameterIndex() const noexcept          { return parameterIndex; }
+
+    /** A knob whose parameter follows a choice elsewhere (the grain-envelope stage). */
+    void setParameterIndex (int newIndex) noexcept  { parameterIndex = newIndex; }
+
+    /** The text of the name label, which starts as the knob's name. */
+    void setNameText (const juce::String& text);
+    juce::String getNameText() const                { return nameLabel.getText(); }
     int getDroppedSource() const noexcept           { return droppedSource; }
     bool isDragHovering() const noexcept            { return dragHover; }
 

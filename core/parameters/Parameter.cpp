@@ -242,6 +242,19 @@ void Parameter::setValueFromText (const juce::String& text)
     setValue (parseDouble (text.trimStart().initialSectionContainingOnly (numberCharacters)));
 }
 
+bool Parameter::canReadText (const juce::String& text) const
+{
+    if (hasActiveQuanta() && ! quantaNames.empty() && ! text.containsOnly (numberCharacters))
+    {
+        const auto names = quantaNames.begin();
+        const auto count = (std::ptrdiff_t) std::min (quanta.size(), quantaNames.size());
+        return std::find (names, names + count, text) != names + count;
+    }
+
+    const auto number = text.trimStart().initialSectionContainingOnly (numberCharacters);
+    return number.containsAnyOf ("0123456789") && std::isfinite (parseDouble (number));
+}
+
 //==============================================================================
 juce::String Parameter::getXmlKey() const
 {

@@ -100,6 +100,11 @@ public:
     */
     void setValueFromText (const juce::String& text);
 
+    /** True when setValueFromText finds a value in the text: a quantum's name, or a leading
+        number that is finite. Text typed by a user that is neither changes nothing.
+    */
+    bool canReadText (const juce::String& text) const;
+
     /** The name with blanks turned into underscores, less its slot prefix: Filter_cutoff. */
     juce::String getXmlKey() const;
 

@@ -31,6 +31,24 @@ void editParameterValueOnce (HostInterface& processor, int hostIndex, double pla
     editInGesture (processor, hostIndex, [&] { processor.setParameterValueNotifyingHost (hostIndex, plainValue); });
 }
 
+bool editParameterFromText (HostInterface& processor, int hostIndex, const juce::String& text)
+{
+    const auto slot = hostIndex / HostInterface::numParametersPerSlot;
+    auto* parameters = hostIndex >= 0 ? processor.getSlotParameters (slot) : nullptr;
+
+    if (parameters == nullptr)
+        return false;
+
+    auto record = parameters->getParameterCopy (hostIndex % HostInterface::numParametersPerSlot);
+
+    if (! record.canReadText (text))
+        return false;
+
+    record.setValueFromText (text);
+    editParameterValueOnce (processor, hostIndex, record.getValue());
+    return true;
+}
+
 void PressGestures::startPress()
 {
     endAll();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 #include <vector>
 
 class HostInterface;
@@ -10,6 +12,11 @@ class HostInterface;
 */
 void editParameterOnce (HostInterface& processor, int hostIndex, float normalised);
 void editParameterValueOnce (HostInterface& processor, int hostIndex, double plainValue);
+
+/** A value typed into a parameter's text field, as one gesture. Text that names no value (no
+    number, no quantum's name) changes nothing and returns false.
+*/
+bool editParameterFromText (HostInterface& processor, int hostIndex, const juce::String& text);
 
 /** The gestures one mouse press began. Its release ends exactly those, whatever the modifier
     keys did in between or wherever the mouse went; a press whose release never came has its

@@ -114,7 +114,7 @@ void MainPlugWindow::connectControllers (ControllerSet& c)
     waveform.addMouseListener (this, true);
 
     auto* slotController = c.soundSelectController.get();
-    slotList.addListeners (slotController, slotController, slotController, slotController);
+    slotList.addListeners (slotController, slotController, slotController, slotController, slotController);
     slotList.addMouseListener (this, true);
 
     auto* matrixController = c.modMatrixController.get();

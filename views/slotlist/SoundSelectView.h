@@ -3,21 +3,33 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "SoundSelectLAF.h"
+#include "slotlist/SoundSelect.h"
+
+#include <atomic>
+
 class SoundSettingsList;
 
 /** The strip of the eight sound slots at the editor's left: one row per slot with its name,
-    gain, mute, solo and preview button.
+    gain, mute, solo and preview button. A row lights while a note of its slot's key range is
+    held, whether from the host or from the preview.
 */
-class SoundSelectView : public juce::Component
+class SoundSelectView : public juce::Component,
+                        private juce::MidiKeyboardStateListener,
+                        private juce::Timer
 {
 public:
+    static constexpr int timerIntervalMs = 50;
+
     SoundSelectView (juce::MidiKeyboardState& keyboardState, int numSlots, SoundSettingsList& settings);
+    ~SoundSelectView() override;
 
-    /** The four faces of the slot list's controller. */
+    /** The faces of the slot list's controller. */
     void addListeners (juce::Slider::Listener* sliderListener, juce::Label::Listener* labelListener,
-                       juce::MouseListener* mouseListener, juce::ChangeListener* changeListener);
+                       juce::MouseListener* mouseListener, juce::ChangeListener* changeListener,
+                       juce::Button::Listener* buttonListener);
 
-    /** Every row shows its slot's name again. */
+    /** Every row shows its slot's name and its mute and solo switches again. */
     void setRowNames();
 
     /** The slot's gain slider takes the normalised value without notification. */
@@ -26,8 +38,27 @@ public:
     /** Only the slot's row is selected. */
     void selectRow (int slot);
 
-    void paint (juce::Graphics&) override;
+    int getNumRows() const noexcept                 { return rows.size(); }
+    SoundSelect& getRow (int slot)                  { return *rows[slot]; }
+
+    /** The 50 ms tick: after notes went on or off, the rows light as their key ranges are
+        held.
+    */
+    void timerCallback() override;
+
+    void resized() override;
 
 private:
+    void handleNoteOn (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
+    void handleNoteOff (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
+
+    // Declared before the rows, so that it outlives them.
+    SoundSelectLAF rowLaf;
+    juce::OwnedArray<SoundSelect> rows;
+    const int numSlots;
+    SoundSettingsList& settings;
+    juce::MidiKeyboardState& keyboardState;
+    std::atomic<bool> notesChanged { false };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SoundSelectView)
 };

@@ -302,30 +302,34 @@ TEST (ParameterTest, QuantisedTextsUseNamesOrTheSnappedNumber)
 
 TEST (ParameterTest, TextsParseTheirLeadingNumber)
 {
-    struct Case { const char* text; double minimum; double value; };
+    // canReadText tells a typed number from text that only reads as 0.
+    struct Case { const char* text; double minimum; double value; bool readable; };
 
     const Case cases[] = {
-        { "1,5",     -10.0, 1.0 },
-        { "",        -10.0, 0.0 },
-        { "abc",     -10.0, 0.0 },
-        { "  2.5s",  -10.0, 2.5 },
-        { "-3",      -10.0, -3.0 },
-        { ".5",      -10.0, 0.5 },
-        { "50",      -10.0, 10.0 },      // clamped
-        { "-50",     -10.0, -10.0 },
-        { "",          1.0, 1.0 },       // 0, clamped to the minimum
-        { "1e3",     -10.0, 1.0 },       // the exponent is no number character
+        { "1,5",     -10.0, 1.0,   true },
+        { "",        -10.0, 0.0,   false },
+        { "abc",     -10.0, 0.0,   false },
+        { "-",       -10.0, 0.0,   false },
+        { "  2.5s",  -10.0, 2.5,   true },
+        { "-3",      -10.0, -3.0,  true },
+        { ".5",      -10.0, 0.5,   true },
+        { "50",      -10.0, 10.0,  true },      // clamped
+        { "-50",     -10.0, -10.0, true },
+        { "",          1.0, 1.0,   false },     // 0, clamped to the minimum
+        { "1e3",     -10.0, 1.0,   true },      // the exponent is no number character
     };
 
     for (const auto& c : cases)
     {
         auto p = makeParameter (c.minimum, 10.0, 0.0, 5.0);
+        EXPECT_EQ (p.canReadText (c.text), c.readable) << "'" << c.text << "'";
         p.setValueFromText (c.text);
         EXPECT_EQ (p.getValue(), c.value) << "'" << c.text << "'";
     }
 
     // A number too long for a double is no change.
     auto p = makeParameter (-10.0, 10.0, 0.0, 5.0);
+    EXPECT_FALSE (p.canReadText (juce::String::repeatedString ("9", 400)));
     p.setValueFromText (juce::String::repeatedString ("9", 400));
     EXPECT_EQ (p.getValue(), 5.0);
 }
@@ -340,6 +344,8 @@ TEST (ParameterTest, NamedQuantaAcceptTheirNamesAndPlainNumbers)
     rate.setValueFromText ("0.25");         // only number characters: read as a number
     EXPECT_EQ (rate.getValue(), 0.25);
 
+    EXPECT_TRUE (rate.canReadText ("1/8"));
+    EXPECT_FALSE (rate.canReadText ("1/3"));
     rate.setValueFromText ("1/3");          // no such name: unchanged
     EXPECT_EQ (rate.getValue(), 0.25);
     rate.setValueFromText ("1/8 ");         // names match exactly

@@ -1,30 +1,13 @@
 #include "rig/EditorRig.h"
 
 #include "controllers/ParameterEdits.h"
+#include "rig/HostLog.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
-
-namespace
-{
-    /** What the host hears from the processor, in order: "b<index>", "v<index>=<value>", "e<index>". */
-    struct HostLog : juce::AudioProcessorListener
-    {
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
-        {
-            calls.add ("v" + juce::String (index) + "=" + juce::String (value, 2));
-        }
-
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-        void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override  { calls.add ("b" + juce::String (index)); }
-        void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override    { calls.add ("e" + juce::String (index)); }
-
-        juce::StringArray calls;
-    };
-}
 
 TEST (ParameterEdits, EveryBeginReachesTheHostOnceAndGetsItsEnd)
 {
@@ -67,6 +50,13 @@ TEST (ParameterEdits, EveryBeginReachesTheHostOnceAndGetsItsEnd)
                                                         press.startPress(); press.begin (8); press.endAll();
                                                         juce::ignoreUnused (p); },
           { "b6", "e6", "b8", "e8" } },
+        { "typed text with a number is one gesture; text without one, or a bad index, is none",
+          [] (HostInterface& p, PressGestures&) { editParameterFromText (p, 85 + 83, "25 %");
+                                                  editParameterFromText (p, 83, "abc");
+                                                  editParameterFromText (p, 83, "");
+                                                  editParameterFromText (p, -1, "5");
+                                                  editParameterFromText (p, 680, "5"); },
+          { "b168", "v168=0.25", "e168" } },
         { "whatever is open when the editor closes is ended",
           [] (HostInterface& p, PressGestures& press) { press.startPress(); press.begin (85 + 6);
                                                         p.beginParameterGesture (12); p.endAllParameterGestures(); },
@@ -77,8 +67,7 @@ TEST (ParameterEdits, EveryBeginReachesTheHostOnceAndGetsItsEnd)
     {
         SCOPED_TRACE (c.what);
         EditorRig rig;
-        HostLog log;
-        rig.processor().addListener (&log);
+        HostLog log (rig.processor());
         PressGestures press (rig.processor());
 
         c.act (rig.processor(), press);
@@ -86,17 +75,14 @@ TEST (ParameterEdits, EveryBeginReachesTheHostOnceAndGetsItsEnd)
         EXPECT_EQ (log.calls, c.heard);
         for (int i = 0; i < 680; ++i)
             ASSERT_FALSE (rig.processor().isParameterGestureOpen (i)) << "left open: " << i;
-
-        rig.processor().removeListener (&log);
     }
 }
 
 TEST (ParameterEdits, APlainValueOnceGoesThroughTheParameterRange)
 {
     EditorRig rig;
-    HostLog log;
     auto& processor = rig.processor();
-    processor.addListener (&log);
+    HostLog log (processor);
 
     // Parameter 83, the looper amount, runs 0..100 %.
     editParameterValueOnce (processor, 83, 50.0);
@@ -106,6 +92,4 @@ TEST (ParameterEdits, APlainValueOnceGoesThroughTheParameterRange)
     JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
     EXPECT_NEAR (processor.getParameter (83), processor.getSlotParameters (0)->plainToNormalised (83, 50.0), 1e-6);
     JUCE_END_IGNORE_WARNINGS_GCC_LIKE
-
-    processor.removeListener (&log);
 }
