@@ -26,6 +26,24 @@ struct HostLog : juce::AudioProcessorListener
     void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override  { calls.add ("b" + juce::String (index)); }
     void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override    { calls.add ("e" + juce::String (index)); }
 
+    /** Every begun gesture has been ended, and nothing was ended that was not begun. */
+    bool gesturesBalanced() const
+    {
+        juce::StringArray open;
+
+        for (auto& call : calls)
+        {
+            if (call.startsWith ("b"))
+                open.add (call.substring (1));
+            else if (call.startsWith ("e") && ! open.contains (call.substring (1)))
+                return false;
+            else if (call.startsWith ("e"))
+                open.removeString (call.substring (1));
+        }
+
+        return open.isEmpty();
+    }
+
     juce::AudioProcessor& processor;
     juce::StringArray calls;
 };

@@ -3,7 +3,7 @@
 
 #include "rig/EditorRig.h"
 
-#include "../HostLog.h"
+#include "rig/HostLog.h"
 
 #include "controllers/ControllerSet.h"
 #include "filter/FilterControl.h"
@@ -23,10 +23,8 @@ namespace
               controller (*ControllerSet::of (rig.processor())->filterController)
         {
             rig.drain();
-            rig.processor().addListener (&host);
+            host.calls.clear();
         }
-
-        ~FilterRig()    { rig.processor().removeListener (&host); }
 
         JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
         float value (int parameter) const   { return rig.processor().getParameter (parameter); }
@@ -55,7 +53,7 @@ namespace
         MainPlugWindow& window;
         FilterControl& filter;
         FilterController& controller;
-        HostLog host;
+        HostLog host { rig.processor() };
     };
 
     ParameterDisplay display (int parameter, double value, double normalised)
@@ -159,7 +157,10 @@ TEST (FilterControl, TheStereoSliderSetsTheOffsetInOneGesture)
     slider.setValue (0.8, juce::sendNotificationSync);
     f.controller.sliderDragEnded (&slider);
     EXPECT_NEAR (f.value (stereo), 0.8f, 1e-6f);
-    EXPECT_EQ (f.host.calls.joinIntoString (" "), "b" + index + " v" + index + " e" + index);
+    ASSERT_EQ (f.host.calls.size(), 3) << f.host.calls.joinIntoString (" ");
+    EXPECT_EQ (f.host.calls[0], "b" + index);
+    EXPECT_TRUE (f.host.calls[1].startsWith ("v" + index + "="));
+    EXPECT_EQ (f.host.calls[2], "e" + index);
 
     f.press (slider, { 2.0f, 2.0f }, {}, juce::ModifierKeys::leftButtonModifier, 2);
     EXPECT_EQ (f.value (stereo), 0.5f);

@@ -3,7 +3,7 @@
 
 #include "rig/EditorRig.h"
 
-#include "../HostLog.h"
+#include "rig/HostLog.h"
 
 #include "controllers/ControllerSet.h"
 #include "position/PositionTab.h"
@@ -21,10 +21,8 @@ namespace
         {
             window.getSlotTabs().getTab (2).triggerClick();
             EditorRig::pumpMessages();
-            rig.processor().addListener (&host);
+            host.calls.clear();
         }
-
-        ~PositionRig()  { rig.processor().removeListener (&host); }
 
         double value (int parameter) const  { return parameters.getParameterCopy (parameter).getValue(); }
 
@@ -51,7 +49,7 @@ namespace
         MainPlugWindow& window;
         PositionTab& tab;
         SlotParameters& parameters;
-        HostLog host;
+        HostLog host { rig.processor() };
     };
 
     juce::Label& textOf (juce::Component& box)
