@@ -1,4 +1,5 @@
 #include "rig/EditorRig.h"
+#include "rig/HostLog.h"
 
 #include "controllers/ParameterEdits.h"
 
@@ -7,24 +8,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-
-namespace
-{
-    /** What the host hears from the processor, in order: "b<index>", "v<index>=<value>", "e<index>". */
-    struct HostLog : juce::AudioProcessorListener
-    {
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
-        {
-            calls.add ("v" + juce::String (index) + "=" + juce::String (value, 2));
-        }
-
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-        void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override  { calls.add ("b" + juce::String (index)); }
-        void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override    { calls.add ("e" + juce::String (index)); }
-
-        juce::StringArray calls;
-    };
-}
 
 TEST (ParameterEdits, EveryBeginReachesTheHostOnceAndGetsItsEnd)
 {
@@ -77,8 +60,7 @@ TEST (ParameterEdits, EveryBeginReachesTheHostOnceAndGetsItsEnd)
     {
         SCOPED_TRACE (c.what);
         EditorRig rig;
-        HostLog log;
-        rig.processor().addListener (&log);
+        HostLog log (rig.processor());
         PressGestures press (rig.processor());
 
         c.act (rig.processor(), press);
@@ -86,17 +68,14 @@ TEST (ParameterEdits, EveryBeginReachesTheHostOnceAndGetsItsEnd)
         EXPECT_EQ (log.calls, c.heard);
         for (int i = 0; i < 680; ++i)
             ASSERT_FALSE (rig.processor().isParameterGestureOpen (i)) << "left open: " << i;
-
-        rig.processor().removeListener (&log);
     }
 }
 
 TEST (ParameterEdits, APlainValueOnceGoesThroughTheParameterRange)
 {
     EditorRig rig;
-    HostLog log;
     auto& processor = rig.processor();
-    processor.addListener (&log);
+    HostLog log (processor);
 
     // Parameter 83, the looper amount, runs 0..100 %.
     editParameterValueOnce (processor, 83, 50.0);
@@ -106,6 +85,4 @@ TEST (ParameterEdits, APlainValueOnceGoesThroughTheParameterRange)
     JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
     EXPECT_NEAR (processor.getParameter (83), processor.getSlotParameters (0)->plainToNormalised (83, 50.0), 1e-6);
     JUCE_END_IGNORE_WARNINGS_GCC_LIKE
-
-    processor.removeListener (&log);
 }
