@@ -307,10 +307,11 @@ void AmpEnvView::timerCallback()
     else
     {
         shownTotal -= (shownTotal - target) * 0.33333334f;
-        readout.setText (totalText(), juce::dontSendNotification);
         startTimer (glideIntervalMs);
     }
 
+    // The last step too, so the read-out ends on the total it arrived at.
+    readout.setText (totalText(), juce::dontSendNotification);
     repaint();
 }
 

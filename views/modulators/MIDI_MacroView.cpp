@@ -21,6 +21,7 @@ MIDI_MacroView::MIDI_MacroView()
         const auto name = "Macro" + juce::String (macro + 1);
 
         auto* knob = macroKnobs.add (new Knob_M (name, firstMacroParameter + macro));
+        knob->setName (name);
         knob->hideNameLabel();
         knob->hideValueLabel();
         addAndMakeVisible (knob);

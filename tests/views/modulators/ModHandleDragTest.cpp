@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -24,40 +23,22 @@ namespace
         int drops = 0;
     };
 
-    /** The editor in a desktop window, small and away from where other tests open theirs. */
+    /** The editor on the desktop, with a knob that takes routes to drag onto. */
     struct DesktopEditor
     {
         DesktopEditor()
         {
-            m.window.setSize (500, 420);
-            m.window.setTopLeftPosition (0, 330);
             m.window.addAndMakeVisible (target.knob);
             target.knob.setBounds (120, 150, 80, 80);
-            m.window.addToDesktop (0);
-            m.window.setVisible (true);
         }
 
         ~DesktopEditor()
         {
-            m.window.removeFromDesktop();
             m.window.removeChildComponent (&target.knob);
         }
 
-        juce::Point<float> centreOf (juce::Component& c) const
-        {
-            return m.window.getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
-        }
-
-        /** The pointer moved to a point of the window, with these buttons held. The framework
-            asks the pointer where it is when it decides whether a button is under it.
-        */
-        void mouse (juce::Point<float> position, juce::ModifierKeys buttons)
-        {
-            juce::Desktop::getInstance().getMainMouseSource().setScreenPosition (m.window.localPointToGlobal (position));
-            m.window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons,
-                                                  juce::MouseInputSource::defaultPressure,
-                                                  juce::MouseInputSource::defaultOrientation, time += 20);
-        }
+        juce::Point<float> centreOf (juce::Component& c) const  { return desktop.centreOf (c); }
+        void mouse (juce::Point<float> position, juce::ModifierKeys buttons)   { desktop.mouse (position, buttons); }
 
         /** Press on the component, move in steps to the point, and (unless asked not to)
             release there; then wait until the framework has put the drag away.
@@ -92,13 +73,13 @@ namespace
         }
 
         ModulatorsRig m;
+        DesktopWindow desktop { m.window };
         RouteKnob target;
-        juce::int64 time = juce::Time::currentTimeMillis();
     };
 
     bool noDisplay()
     {
-        return std::getenv ("DISPLAY") == nullptr;
+        return ! DesktopWindow::isAvailable();
     }
 }
 

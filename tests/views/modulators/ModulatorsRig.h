@@ -5,6 +5,7 @@
 #include "controllers/ControllerSet.h"
 #include "modulators/ModulationView.h"
 
+#include <cstdlib>
 #include <vector>
 
 /** The editor open on the Modulators tab. Its 33 ms drain runs only when a test asks
@@ -86,4 +87,45 @@ struct ModulatorsRig
         return record;
     }
 
+};
+
+/** The editor's window on the desktop, small and away from where other tests open theirs,
+    fed mouse events through its peer as the windowing system would. Tests that need it are
+    skipped without a display (CI runs them under Xvfb).
+*/
+struct DesktopWindow
+{
+    static bool isAvailable()                       { return std::getenv ("DISPLAY") != nullptr; }
+
+    explicit DesktopWindow (juce::Component& windowToShow) : window (windowToShow)
+    {
+        window.setSize (500, 420);
+        window.setTopLeftPosition (0, 330);
+        window.addToDesktop (0);
+        window.setVisible (true);
+    }
+
+    ~DesktopWindow()
+    {
+        window.removeFromDesktop();
+    }
+
+    juce::Point<float> centreOf (juce::Component& c) const
+    {
+        return window.getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
+    }
+
+    /** The pointer moved to a point of the window, with these buttons held. The framework
+        asks the pointer where it is when it decides what is under it.
+    */
+    void mouse (juce::Point<float> position, juce::ModifierKeys buttons)
+    {
+        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition (window.localPointToGlobal (position));
+        window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons,
+                                            juce::MouseInputSource::defaultPressure,
+                                            juce::MouseInputSource::defaultOrientation, time += 20);
+    }
+
+    juce::Component& window;
+    juce::int64 time = juce::Time::currentTimeMillis();
 };
