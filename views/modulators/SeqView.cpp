@@ -23,9 +23,17 @@ namespace
 
     void setStyle (juce::Slider& slider, juce::Slider::SliderStyle style)
     {
-        // The framework repaints and rebuilds the slider's parts when the style changes.
-        if (slider.getSliderStyle() != style)
-            slider.setSliderStyle (style);
+        if (slider.getSliderStyle() == style)
+            return;
+
+        // A two-value slider hears of new ends later, from the message loop: it hears now,
+        // while it still has two ends, not after it lost them.
+        if (slider.isTwoValue())
+            for (auto* end : { &slider.getMinValueObject(), &slider.getMaxValueObject() })
+                end->getValueSource().sendChangeMessage (true);
+
+        // The framework repaints and rebuilds the slider's parts.
+        slider.setSliderStyle (style);
     }
 }
 
