@@ -25,8 +25,9 @@ namespace
 
 AmpEnvView::AmpEnvView()
 {
+    // Opaque, and painted inside its own bounds only: a curve whose times outgrew the scale
+    // must not draw over the page's neighbours.
     setOpaque (true);
-    setPaintingIsUnclipped (true);
 
     title.setJustificationType (juce::Justification::topLeft);
     title.setInterceptsMouseClicks (false, false);
@@ -369,9 +370,7 @@ void AmpEnvView::drawEnvelopeCurve (juce::Graphics& g) const
 
 void AmpEnvView::paint (juce::Graphics& g)
 {
-    // Painting is unclipped: everything stays inside the view's own bounds.
-    g.setColour (backgroundColour);
-    g.fillRect (getLocalBounds());
+    g.fillAll (backgroundColour);
 
     if (timesTotal() >= shortestDrawnTotal)
         drawEnvelopeCurve (g);
