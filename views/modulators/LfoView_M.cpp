@@ -1,5 +1,7 @@
 #include "modulators/LfoView_M.h"
 
+#include "modulators/SourcePageLayout.h"
+
 #include <cmath>
 
 namespace
@@ -407,25 +409,5 @@ void LfoView_M::resized()
     buttonLayout.layOutComponents (buttons, numShapes, juce::roundToInt (0.555f * w), juce::roundToInt (0.07f * h),
                                    juce::roundToInt (0.4f * w), juce::roundToInt (0.15f * h), false, true);
 
-    const auto graphRight = graphRect.getRight();
-    const auto right = w - graphRight;
-    const auto u = juce::roundToInt (right / 3.0f);
-    const auto inset = (u - (int) (0.8f * (float) u)) / 2;
-
-    for (auto [i, knob] : { std::pair<int, Knob_M*> { 0, &rateKnob }, { 1, &phaseKnob }, { 2, &pulsewidthKnob } })
-        knob->setBounds ((int) (graphRight + (float) (i * u + inset)), juce::roundToInt (0.35f * h), u,
-                         juce::roundToInt (0.4f * h));
-
-    const auto a = juce::roundToInt (0.19f * h);
-    const auto b = juce::roundToInt (0.75f * (float) a);
-
-    for (auto* toggle : { &syncButton, &randomPhaseButton })
-    {
-        toggle->setSize ((int) right, a);
-        toggle->changeWidthToFitText();
-    }
-
-    const auto pairWidth = randomPhaseButton.getWidth() + syncButton.getWidth();
-    syncButton.setTopLeftPosition ((int) (graphRight + right / 2.0f) - pairWidth / 2, getHeight() - b);
-    randomPhaseButton.setTopLeftPosition (syncButton.getRight() + 2, getHeight() - b);
+    layOutSourceControls (*this, graphRect.getRight(), { &rateKnob, &phaseKnob, &pulsewidthKnob }, syncButton, randomPhaseButton);
 }

@@ -1,5 +1,7 @@
 #include "modulators/RndView.h"
 
+#include "modulators/SourcePageLayout.h"
+
 #include <cmath>
 
 namespace
@@ -99,27 +101,7 @@ void RndView::resized()
                      juce::roundToInt (0.2f * w), juce::roundToInt (0.13f * h));
     title.setFont (juce::Font ((float) juce::roundToInt (0.13f * h)));
 
-    const auto graphRight = graphRect.getRight();
-    const auto right = w - graphRight;
-    const auto u = juce::roundToInt (right / 3.0f);
-    const auto inset = (u - (int) (0.8f * (float) u)) / 2;
-
-    for (auto [i, knob] : { std::pair<int, Knob_M*> { 0, &meanKnob }, { 1, &spreadKnob }, { 2, &frequencyKnob } })
-        knob->setBounds ((int) (graphRight + (float) (i * u + inset)), juce::roundToInt (0.35f * h), u,
-                         juce::roundToInt (0.4f * h));
-
-    const auto a = juce::roundToInt (0.19f * h);
-    const auto b = juce::roundToInt (0.75f * (float) a);
-
-    for (auto* toggle : { &dontRepeatButton, &impulseButton })
-    {
-        toggle->setSize ((int) right, a);
-        toggle->changeWidthToFitText();
-    }
-
-    const auto pairWidth = dontRepeatButton.getWidth() + impulseButton.getWidth();
-    dontRepeatButton.setTopLeftPosition ((int) (graphRight + right / 2.0f) - pairWidth / 2, getHeight() - b);
-    impulseButton.setTopLeftPosition (dontRepeatButton.getRight() + 2, getHeight() - b);
+    layOutSourceControls (*this, graphRect.getRight(), { &meanKnob, &spreadKnob, &frequencyKnob }, dontRepeatButton, impulseButton);
 }
 
 void RndView::drawDistribution (juce::Graphics& g) const
