@@ -254,6 +254,13 @@ TEST (SequencerPage, DrawingAcrossTheStepsSetsEachStepPassed)
         GTEST_SKIP() << "no display";
 
     SequencerPage s (8);
+
+    // Step 7 is a range from 0.1 to 0.9: the sweep moves its nearer end.
+    auto lists = s.m.parameters().getStepLists();
+    lists[0][7] = { 0.9f, 0.1f, true };
+    s.m.parameters().setStep (0, 7, lists[0][7]);
+    s.m.view.setSequenceSteps (lists);
+
     DesktopWindow desktop (s.m.window);
     ASSERT_NE (s.m.window.getPeer(), nullptr);
 
@@ -273,7 +280,7 @@ TEST (SequencerPage, DrawingAcrossTheStepsSetsEachStepPassed)
     const auto held = first.getValue();
     EXPECT_NEAR (held, 0.3, 0.05) << "dragged on its own first";
 
-    const float levels[] = { 0.9f, 0.2f, 0.6f, 0.4f, 0.8f };
+    const float levels[] = { 0.9f, 0.2f, 0.75f, 0.4f, 0.8f };
 
     for (int i = 0; i < 5; ++i)
         desktop.mouse (at (5 + i, levels[i]), left);
@@ -281,8 +288,12 @@ TEST (SequencerPage, DrawingAcrossTheStepsSetsEachStepPassed)
     desktop.mouse (at (9, levels[4]), none);
     EditorRig::pumpMessages();
 
-    for (int i = 0; i < 5; ++i)
+    for (auto i : { 0, 1, 3, 4 })
         EXPECT_NEAR (s.modelStep (5 + i).hi, levels[i], 0.05) << "step " << 5 + i;
+
+    EXPECT_NEAR (s.modelStep (7).hi, 0.75f, 0.05) << "the range's upper end, nearer to the pointer";
+    EXPECT_FLOAT_EQ (s.modelStep (7).lo, 0.1f);
+    EXPECT_TRUE (s.modelStep (7).isRndRange);
 
     EXPECT_DOUBLE_EQ (first.getValue(), held) << "the first keeps what it had when the pointer left it";
     EXPECT_FLOAT_EQ (s.modelStep (4).hi, (float) held);
