@@ -60,7 +60,6 @@ public:
 
     /** Hit-tests the press where it lands and makes that part the picked one. */
     int pickPartAt (juce::Point<float> position);
-    int getHoverPart() const noexcept               { return hoverPart; }
     void setHoverPart (int part);
 
     juce::Rectangle<int> getGraphBounds() const noexcept    { return graphRect; }
@@ -69,16 +68,13 @@ public:
     float getAttackTime() const noexcept            { return attackTime; }
     float getDecayTime() const noexcept             { return decayTime; }
     float getSustainLevel() const noexcept          { return sustainLevel; }
-    float getReleaseTime() const noexcept           { return releaseTime; }
 
     /** The width in the graph of a time, on the scale now shown; 0 without a scale. */
     float widthOf (float seconds) const noexcept;
 
-    juce::String getReadoutText() const             { return readout.getText(); }
     juce::String getTitle() const                   { return title.getText(); }
+    juce::String getReadoutText() const             { return readout.getText(); }
 
-    /** The sliders on show, left to right. */
-    const std::vector<EnvSlider*>& getShownSliders() const noexcept { return shownSliders; }
     juce::Slider* findSlider (const juce::String& name);
 
     void paint (juce::Graphics&) override;

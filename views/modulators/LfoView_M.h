@@ -35,10 +35,8 @@ public:
                        juce::Label::Listener* labelListener);
 
     int getWaveShape() const noexcept               { return waveShape; }
-    float getRate() const noexcept                  { return rate; }
     juce::String getTitle() const                   { return title.getText(); }
     juce::String getUnitText() const                { return unitLabel.getText(); }
-    juce::Rectangle<float> getGraphBounds() const noexcept  { return graphRect; }
 
     juce::DrawableButton& getShapeButton (int shape)        { return *shapeButtons[(size_t) shape]; }
     Knob_M& getRateKnob() noexcept                  { return rateKnob; }

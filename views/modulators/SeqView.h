@@ -61,7 +61,6 @@ public:
 
     int getNumSliders() const noexcept              { return stepSliders.size(); }
     int getNumPages() const noexcept                { return numPages; }
-    int getStepPage() const noexcept                { return page; }
     int getPlayingIndex() const noexcept            { return playingIndex; }
     int getNumStepsShown() const noexcept           { return shownLength; }
     const SlotParameters::StepList& getSteps() const noexcept   { return steps; }

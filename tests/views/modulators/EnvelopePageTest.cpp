@@ -76,6 +76,28 @@ namespace
                 c->mouseUp (mouseEventOn (view, to, {}, 1, true));
         }
 
+        /** The read-out once the mouse rests at the point. The view does its hover work at
+            most once a frame, so the mouse moves there again until the text is the one
+            looked for, or a second has gone.
+        */
+        juce::String hover (juce::Point<float> at, const juce::String& lookedFor)
+        {
+            const auto deadline = juce::Time::getMillisecondCounter() + 1000;
+
+            do
+            {
+                view.mouseMove (mouseEventOn (view, at, {}));
+
+                if (view.getReadoutText() == lookedFor)
+                    break;
+
+                juce::Thread::sleep (2);
+            }
+            while (juce::Time::getMillisecondCounter() < deadline);
+
+            return view.getReadoutText();
+        }
+
         double value (int parameter) const      { return m.parameters().getParameterCopy (parameter).getValue(); }
 
         /** One pixel of the graph, in seconds. */
@@ -127,6 +149,45 @@ TEST (EnvelopePage, DraggingACornerSetsItsParameterOfThePageOnShow)
         EXPECT_EQ (log.gestures(), juce::StringArray ("b" + index, "e" + index)) << "one gesture";
         EXPECT_EQ (e.m.controllers.ampEnvController->getPicked() + e.m.controllers.grainEnvController->getPicked(), 0);
     }
+}
+
+TEST (EnvelopePage, TheReadoutNamesThePartUnderTheMouse)
+{
+    struct Case
+    {
+        int page;
+        double time, level;
+        const char* text;
+    };
+
+    const Case cases[] = {
+        { 1, 0.5, 0.2, "Attack: 0.500s" },
+        { 1, 1.0, 0.9, "Decay: 0.500s" },
+        { 1, 1.0, 0.5, "Sustain: 50.0%" },
+        { 1, 1.97, 0.2, "Release: 1.000s" },
+        { 0, 1.0, 0.5, "Sus time: 0.500s" },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.text);
+        EnvelopePage e;
+        e.show (c.page);
+
+        EXPECT_EQ (e.hover ({ e.xAt (c.time), e.yAt (c.level) }, c.text), c.text);
+        EXPECT_EQ (e.hover ({ -5.0f, -5.0f }, "Total: 2.000s"), "Total: 2.000s") << "off the graph";
+    }
+}
+
+TEST (EnvelopePage, APressPicksWhereItLandsNotWhereTheMouseLastHovered)
+{
+    EnvelopePage e;
+    e.show (1);
+    ASSERT_EQ (e.hover ({ e.xAt (0.5), e.yAt (0.2) }, "Attack: 0.500s"), "Attack: 0.500s");
+
+    e.drag ({ e.xAt (1.97), e.yAt (0.2) }, { e.xAt (1.5), e.yAt (0.2) });
+    EXPECT_NEAR (e.value (21), 0.5, 1.5 * e.pixel()) << "the release, pressed at once";
+    EXPECT_DOUBLE_EQ (e.value (19), 0.5) << "not the attack, hovered before";
 }
 
 TEST (EnvelopePage, DraggedValuesStayInsideTheirRanges)
