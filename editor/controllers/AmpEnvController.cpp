@@ -1,14 +1,6 @@
 #include "controllers/AmpEnvController.h"
 
 AmpEnvController::AmpEnvController (HostInterface& owner)
-    : EditorController (owner)
-{
-}
-
-void AmpEnvController::buttonClicked (juce::Button*)
-{
-}
-
-void AmpEnvController::sliderValueChanged (juce::Slider*)
+    : EnvelopeController (owner, { 19, 20, 21, 22, 23, { { "A", 19 }, { "D", 20 }, { "S", 22 }, { "R", 21 }, { "Vel", 23 } } })
 {
 }

@@ -1,29 +1,21 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-#include "controllers/EditorController.h"
+#include "controllers/EnvelopeController.h"
 
 /** Turns the envelope page's graph drags and sliders into voice envelope, Env 1 or Env 2
     parameter changes, while one of their pages (1-3) is on show.
 */
-class AmpEnvController : public juce::MouseListener,
-                         public juce::Button::Listener,
-                         public juce::Slider::Listener,
-                         public EditorController
+class AmpEnvController : public EnvelopeController
 {
 public:
     explicit AmpEnvController (HostInterface& processor);
 
-    /** The Modulators page on show, as last told (by the wiring or the page handles). */
-    int getPage() const noexcept                    { return page; }
-    void setPage (int newPage) noexcept             { page = newPage; }
+protected:
+    bool servesPage (int page) const noexcept override         { return page >= 1 && page <= 3; }
 
-    void buttonClicked (juce::Button*) override;
-    void sliderValueChanged (juce::Slider*) override;
+    /** Env 1 and Env 2 lie 5 and 10 above the voice envelope's parameters. */
+    int parameterOffset (int page) const noexcept override     { return page >= 2 ? 5 * (page - 1) : 0; }
 
 private:
-    int page = 0;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmpEnvController)
 };

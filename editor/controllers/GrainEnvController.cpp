@@ -1,14 +1,6 @@
 #include "controllers/GrainEnvController.h"
 
 GrainEnvController::GrainEnvController (HostInterface& owner)
-    : EditorController (owner)
-{
-}
-
-void GrainEnvController::buttonClicked (juce::Button*)
-{
-}
-
-void GrainEnvController::sliderValueChanged (juce::Slider*)
+    : EnvelopeController (owner, { 15, 17, 16, -1, -1, { { "A", 15 }, { "S", 17 }, { "R", 16 } } })
 {
 }

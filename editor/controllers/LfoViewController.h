@@ -1,22 +1,22 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "controllers/SourcePageController.h"
 
-#include "controllers/EditorController.h"
-
-/** Turns the LFO page's knobs, typed values and switches into LFO 1 or LFO 2 parameter changes. */
-class LfoViewController : public juce::Slider::Listener,
-                          public juce::Label::Listener,
-                          public juce::Button::Listener,
-                          public EditorController
+/** Turns the LFO page's knobs, typed values and switches into LFO 1 or LFO 2 parameter
+    changes: the knobs through the host, the wave shape and the two switches straight into
+    the slot's parameters, which the host does not automate.
+*/
+class LfoViewController : public SourcePageController
 {
 public:
+    static constexpr int lfo1Page = 4;
+
     explicit LfoViewController (HostInterface& processor);
 
-    void sliderValueChanged (juce::Slider*) override;
-    void labelTextChanged (juce::Label*) override;
     void buttonClicked (juce::Button*) override;
 
 private:
+    void setSync (juce::Button& toggle);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LfoViewController)
 };

@@ -19,10 +19,19 @@ public:
     explicit ModViewController (HostInterface& processor);
     ~ModViewController() override;
 
+    /** The source whose ranges it last had the displays show. */
+    int getShownSource() const noexcept             { return shownSource; }
+
     void buttonClicked (juce::Button*) override;
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
     void timerCallback() override;
     void editorClosed() override;
 
 private:
+    int shownSource;
+
+    void showRanges (int sourceId);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModViewController)
 };

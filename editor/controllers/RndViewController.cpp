@@ -1,18 +1,26 @@
 #include "controllers/RndViewController.h"
 
+#include "host/HostInterface.h"
+
+namespace
+{
+    constexpr int impulse = 48, multipleValues = 49;
+}
+
 RndViewController::RndViewController (HostInterface& owner)
-    : EditorController (owner)
+    : SourcePageController (owner, rnd1Page, "Rnd 1", "Rnd 2")
 {
 }
 
-void RndViewController::sliderValueChanged (juce::Slider*)
+void RndViewController::buttonClicked (juce::Button* button)
 {
-}
+    if (learnPage (*button))
+        return;
 
-void RndViewController::labelTextChanged (juce::Label*)
-{
-}
+    auto* parameters = processor.getSlotParameters (-1);
+    const auto text = button->getButtonText();
+    const auto parameter = text == "Impulse" ? impulse : (text == "Don't repeat" ? multipleValues : -1);
 
-void RndViewController::buttonClicked (juce::Button*)
-{
+    if (parameters != nullptr && parameter >= 0)
+        parameters->setPlainValue (row (parameter), button->getToggleState() ? 1.0 : 0.0, true);
 }

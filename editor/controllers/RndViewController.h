@@ -1,20 +1,18 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "controllers/SourcePageController.h"
 
-#include "controllers/EditorController.h"
-
-/** Turns the random page's knobs, typed values and switches into Rnd 1 or Rnd 2 parameter changes. */
-class RndViewController : public juce::Slider::Listener,
-                          public juce::Label::Listener,
-                          public juce::Button::Listener,
-                          public EditorController
+/** Turns the random page's knobs, typed values and switches into Rnd 1 or Rnd 2 parameter
+    changes: the knobs through the host, the two switches straight into the slot's
+    parameters, which the host does not automate.
+*/
+class RndViewController : public SourcePageController
 {
 public:
+    static constexpr int rnd1Page = 6;
+
     explicit RndViewController (HostInterface& processor);
 
-    void sliderValueChanged (juce::Slider*) override;
-    void labelTextChanged (juce::Label*) override;
     void buttonClicked (juce::Button*) override;
 
 private:

@@ -8,6 +8,9 @@
 class ModHandle : public juce::TextButton
 {
 public:
+    /** The id of a handle that only selects a page and drags nothing. */
+    static constexpr int noSource = -1;
+
     /** The description of a drag, as every drop target reads it. */
     static juce::var describeSource (int sourceId)          { return juce::var (sourceId); }
 
@@ -28,11 +31,16 @@ public:
     /** The dragging-hand cursor, for the handles that drag. */
     void updateMouseCursor();
 
+    void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
 
 private:
     int sourceId;
     bool draggable = false;
+
+    // The press became a drag of the source, so its release is no click.
+    bool pressWasDrag = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModHandle)
 };

@@ -1,4 +1,5 @@
 #include "rig/EditorRig.h"
+#include "rig/HostLog.h"
 
 #include "controllers/ParameterEdits.h"
 #include "rig/HostLog.h"
