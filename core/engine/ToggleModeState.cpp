@@ -183,5 +183,6 @@ void ToggleModeState::releaseHeldNotes (int lowestNote, int highestNote)
 void ToggleModeState::resetKeyboard()
 {
     keyboardState.reset();
+    heldKeys.clear();
     discardCorrections = true;
 }

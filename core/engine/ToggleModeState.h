@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include "engine/KeyboardKeys.h"
+
 #include <atomic>
 #include <vector>
 
@@ -54,6 +56,9 @@ public:
     void resetKeyboard();
 
     juce::MidiKeyboardState keyboardState;
+
+    /** The keys held on keyboardState, for the editor. */
+    KeyboardKeys heldKeys { keyboardState };
 
 private:
     /** The toggle rewrite: in toggle-mode key ranges, a press of a sounding note gets a

@@ -27,8 +27,8 @@ namespace
 MainPlugWindow::MainPlugWindow (HostInterface& owner, DisplayQueues& displays, EngineEventQueues& events)
     : juce::AudioProcessorEditor (owner),
       processor (owner),
-      slotList (owner.toggleMode.keyboardState, owner.numSlots, owner.soundSettingsList),
-      slotTabs (owner.toggleMode.keyboardState, *owner.getSlotParameters (-1)),
+      slotList (owner.toggleMode.heldKeys, owner.numSlots, owner.soundSettingsList),
+      slotTabs (owner.toggleMode, *owner.getSlotParameters (-1)),
       engineEvents (&events),
       displayQueues (&displays)
 {

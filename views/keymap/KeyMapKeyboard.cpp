@@ -1,10 +1,39 @@
 #include "keymap/KeyMapKeyboard.h"
 
-KeyMapKeyboard::KeyMapKeyboard (juce::MidiKeyboardState& state)
-    : juce::MidiKeyboardComponent (state, horizontalKeyboard)
+namespace
+{
+    constexpr int heldKeysPollMs = 50;
+}
+
+KeyMapKeyboard::KeyMapKeyboard (juce::MidiKeyboardState& playedKeys, ToggleModeState& instrumentKeys)
+    : juce::MidiKeyboardComponent (playedKeys, horizontalKeyboard),
+      played (playedKeys),
+      instrument (instrumentKeys)
 {
     setMidiChannel (midiChannel);
     setVelocity (velocity, false);
+    played.addListener (&forward);
+    heldKeysWatch.startTimer (heldKeysPollMs);
+}
+
+KeyMapKeyboard::~KeyMapKeyboard()
+{
+    heldKeysWatch.stopTimer();
+
+    // A key still held when the editor closes is released on the instrument too.
+    played.allNotesOff (0);
+    played.removeListener (&forward);
+}
+
+void KeyMapKeyboard::HeldKeysWatch::timerCallback()
+{
+    const auto changeCount = keyboard.instrument.heldKeys.getChangeCount();
+
+    if (changeCount != shown)
+    {
+        shown = changeCount;
+        keyboard.repaint();
+    }
 }
 
 void KeyMapKeyboard::setRange (int min, int max, int centre)
@@ -68,6 +97,7 @@ juce::Colour KeyMapKeyboard::fillOf (int note, juce::Colour base, bool isDown, b
 void KeyMapKeyboard::drawWhiteNote (int note, juce::Graphics& g, juce::Rectangle<float> area,
                                     bool isDown, bool isOver, juce::Colour lineColour, juce::Colour textColour)
 {
+    isDown = isDown || instrument.heldKeys.isDown (note);
     g.setColour (fillOf (note, juce::Colours::transparentWhite, isDown, isOver));
     g.fillRect (area);
 
@@ -93,6 +123,7 @@ void KeyMapKeyboard::drawWhiteNote (int note, juce::Graphics& g, juce::Rectangle
 void KeyMapKeyboard::drawBlackNote (int note, juce::Graphics& g, juce::Rectangle<float> area,
                                     bool isDown, bool isOver, juce::Colour noteFillColour)
 {
+    isDown = isDown || instrument.heldKeys.isDown (note);
     const auto fill = fillOf (note, noteFillColour, isDown, isOver);
     g.setColour (fill);
     g.fillRect (area);

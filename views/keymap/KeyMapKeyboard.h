@@ -2,24 +2,36 @@
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
+#include "engine/ToggleModeState.h"
+
 /** The key map's on-screen keyboard: it tints the slot's key range and its centre key, plays
     a key clicked plainly, and moves the range or the centre to a key clicked with a modifier:
     Shift the minimum, Ctrl the centre, Alt (or the right button) the maximum.
+
+    The component plays its own keyboard state, whose notes go to the instrument the way the
+    editor plays (channel 1, velocity 70 of 127); the keys held on the instrument are drawn
+    from its thread-safe copy. The instrument's keyboard state is played by the audio thread,
+    so no component listens to it.
 */
 class KeyMapKeyboard : public juce::MidiKeyboardComponent
 {
 public:
     /** Notes played on the editor: channel 1, velocity 70 of 127. */
     static constexpr int midiChannel = 1;
-    static constexpr float velocity = 70.0f / 127.0f;
+    static constexpr float velocity = ToggleModeState::editorVelocity;
 
-    explicit KeyMapKeyboard (juce::MidiKeyboardState& state);
+    /** playedKeys must outlive the keyboard. */
+    KeyMapKeyboard (juce::MidiKeyboardState& playedKeys, ToggleModeState& instrumentKeys);
+    ~KeyMapKeyboard() override;
 
     /** Stores the three as they are (no limits). */
     void setRange (int min, int max, int centre);
     void setRangeMin (int note);
     void setRangeMax (int note);
     void setCentreNote (int note);
+
+    /** The state the keyboard plays; its notes go on to the instrument. */
+    juce::MidiKeyboardState& getPlayedKeys() noexcept   { return played; }
 
     int getRangeMin() const noexcept                { return rangeMin; }
     int getRangeMax() const noexcept                { return rangeMax; }
@@ -32,6 +44,26 @@ public:
                         bool isDown, bool isOver, juce::Colour noteFillColour) override;
 
 private:
+    /** Repaints when the instrument's keys changed. */
+    struct HeldKeysWatch : juce::Timer
+    {
+        explicit HeldKeysWatch (KeyMapKeyboard& owner) : keyboard (owner) {}
+        void timerCallback() override;
+
+        KeyMapKeyboard& keyboard;
+        uint32_t shown = 0;
+    };
+
+    /** Hands the notes played here to the instrument. */
+    struct PlayedKeysForward : juce::MidiKeyboardState::Listener
+    {
+        explicit PlayedKeysForward (ToggleModeState& target) : instrument (target) {}
+        void handleNoteOn (juce::MidiKeyboardState*, int, int midiNoteNumber, float) override   { instrument.noteOn (midiNoteNumber); }
+        void handleNoteOff (juce::MidiKeyboardState*, int, int midiNoteNumber, float) override  { instrument.noteOff (midiNoteNumber); }
+
+        ToggleModeState& instrument;
+    };
+
     /** A key's fill: its base tinted for the range or the centre, else shaded as the framework does. */
     juce::Colour fillOf (int note, juce::Colour base, bool isDown, bool isOver) const;
 
@@ -40,6 +72,10 @@ private:
     int centreNote = 34;
     const juce::Colour rangeColour { 0xff008000 };
     const juce::Colour centreColour { 0xffffff00 };
+    juce::MidiKeyboardState& played;
+    ToggleModeState& instrument;
+    PlayedKeysForward forward { instrument };
+    HeldKeysWatch heldKeysWatch { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyMapKeyboard)
 };

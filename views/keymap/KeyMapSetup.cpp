@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-KeyMapSetup::KeyMapSetup (juce::MidiKeyboardState& keyboardState)
-    : keyboard (keyboardState)
+KeyMapSetup::KeyMapSetup (ToggleModeState& instrumentKeys)
+    : keyboard (playedKeys, instrumentKeys)
 {
     keyboard.addChangeListener (this);
     addAndMakeVisible (keyboard);

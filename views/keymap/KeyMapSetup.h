@@ -10,7 +10,7 @@
 class SoundSettings;
 
 /** The key map of the "Key Map" page: the slot's key range and centre note, on three note
-    boxes and an on-screen keyboard that plays through the processor's keyboard state. It
+    boxes and an on-screen keyboard that plays the instrument as the editor does. It
     only keeps its widgets in step; SoundSetupController writes the boxes' values into the
     slot's settings.
 */
@@ -19,7 +19,7 @@ class KeyMapSetup : public juce::Component,
                     public juce::Slider::Listener
 {
 public:
-    explicit KeyMapSetup (juce::MidiKeyboardState& keyboardState);
+    explicit KeyMapSetup (ToggleModeState& instrumentKeys);
 
     /** Shows the slot's key map; the model hears nothing of it. */
     void refreshFromSound (const SoundSettings& settings);
@@ -44,6 +44,7 @@ private:
     void setMinBoxLimit (int max);
     void setMaxBoxLimit (int min);
 
+    juce::MidiKeyboardState playedKeys;     // the on-screen keyboard's own; outlives it
     KeyMapKeyboard keyboard;
     MidiNoteNumberBox minBox { "minBox" };
     MidiNoteNumberBox maxBox { "maxBox" };

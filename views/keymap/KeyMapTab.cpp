@@ -1,7 +1,7 @@
 #include "keymap/KeyMapTab.h"
 
-KeyMapTab::KeyMapTab (juce::MidiKeyboardState& keyboardState)
-    : keyMap (keyboardState)
+KeyMapTab::KeyMapTab (ToggleModeState& instrumentKeys)
+    : keyMap (instrumentKeys)
 {
     addAndMakeVisible (keyMap);
     addAndMakeVisible (pitch);

@@ -9,7 +9,7 @@
 class KeyMapTab : public juce::Component
 {
 public:
-    explicit KeyMapTab (juce::MidiKeyboardState& keyboardState);
+    explicit KeyMapTab (ToggleModeState& instrumentKeys);
 
     KeyMapSetup& getKeyMapSetup() noexcept      { return keyMap; }
     PitchSetup& getPitchSetup() noexcept        { return pitch; }

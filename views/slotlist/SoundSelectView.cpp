@@ -1,14 +1,14 @@
 #include "slotlist/SoundSelectView.h"
 
+#include "engine/KeyboardKeys.h"
 #include "slots/SoundSettingsList.h"
 
-SoundSelectView::SoundSelectView (juce::MidiKeyboardState& keyboard, int slotCount, SoundSettingsList& settingsList)
+SoundSelectView::SoundSelectView (const KeyboardKeys& keys, int slotCount, SoundSettingsList& settingsList)
     : numSlots (slotCount),
       settings (settingsList),
-      keyboardState (keyboard)
+      heldKeys (keys),
+      keysShown (keys.getChangeCount() - 1)   // the first tick shows what is held
 {
-    keyboardState.addListener (this);
-
     for (int slot = 0; slot < numSlots; ++slot)
     {
         auto* row = rows.add (new SoundSelect ("Sound " + juce::String (slot + 1), slot));
@@ -17,14 +17,12 @@ SoundSelectView::SoundSelectView (juce::MidiKeyboardState& keyboard, int slotCou
     }
 
     selectRow (0);
-    notesChanged = false;
     startTimer (timerIntervalMs);
 }
 
 SoundSelectView::~SoundSelectView()
 {
     stopTimer();
-    keyboardState.removeListener (this);
 }
 
 void SoundSelectView::addListeners (juce::Slider::Listener* sliderListener, juce::Label::Listener* labelListener,
@@ -62,22 +60,16 @@ void SoundSelectView::selectRow (int slot)
 }
 
 //==============================================================================
-void SoundSelectView::handleNoteOn (juce::MidiKeyboardState*, int, int, float)
-{
-    notesChanged = true;
-}
-
-void SoundSelectView::handleNoteOff (juce::MidiKeyboardState*, int, int, float)
-{
-    notesChanged = true;
-}
-
 void SoundSelectView::timerCallback()
 {
-    // Cleared before the keys are read: a note that changes during the scan is seen on the
+    // Taken before the keys are read: a note that changes during the scan is seen on the
     // next tick.
-    if (! notesChanged.exchange (false))
+    const auto changeCount = heldKeys.getChangeCount();
+
+    if (changeCount == keysShown)
         return;
+
+    keysShown = changeCount;
 
     for (auto* row : rows)
     {
@@ -93,7 +85,7 @@ void SoundSelectView::timerCallback()
 
         for (int note = lowest; note <= highest; ++note)
         {
-            if (keyboardState.isNoteOnForChannels (0xffff, note))
+            if (heldKeys.isDown (note))
             {
                 row->flashOn();
                 break;

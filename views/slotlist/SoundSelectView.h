@@ -1,13 +1,13 @@
 #pragma once
 
-#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "SoundSelectLAF.h"
 #include "slotlist/SoundSelect.h"
 
-#include <atomic>
+#include <cstdint>
 
+class KeyboardKeys;
 class SoundSettingsList;
 
 /** The strip of the eight sound slots at the editor's left: one row per slot with its name,
@@ -15,13 +15,12 @@ class SoundSettingsList;
     held, whether from the host or from the preview.
 */
 class SoundSelectView : public juce::Component,
-                        private juce::MidiKeyboardStateListener,
                         private juce::Timer
 {
 public:
     static constexpr int timerIntervalMs = 50;
 
-    SoundSelectView (juce::MidiKeyboardState& keyboardState, int numSlots, SoundSettingsList& settings);
+    SoundSelectView (const KeyboardKeys& heldKeys, int numSlots, SoundSettingsList& settings);
     ~SoundSelectView() override;
 
     /** The faces of the slot list's controller. */
@@ -49,16 +48,13 @@ public:
     void resized() override;
 
 private:
-    void handleNoteOn (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
-    void handleNoteOff (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
-
     // Declared before the rows, so that it outlives them.
     SoundSelectLAF rowLaf;
     juce::OwnedArray<SoundSelect> rows;
     const int numSlots;
     SoundSettingsList& settings;
-    juce::MidiKeyboardState& keyboardState;
-    std::atomic<bool> notesChanged { false };
+    const KeyboardKeys& heldKeys;
+    uint32_t keysShown = 0;     // the keys' change count the rows show
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SoundSelectView)
 };

@@ -2,9 +2,9 @@
 
 #include "SkinPalette.h"
 
-SlotTabView::SlotTabView (juce::MidiKeyboardState& keyboardState, const SlotParameters& parameters)
+SlotTabView::SlotTabView (ToggleModeState& instrumentKeys, const SlotParameters& parameters)
     : modMatrixTab (parameters),
-      keyMapTab (keyboardState),
+      keyMapTab (instrumentKeys),
       tabs { &modulatorsTab, &modMatrixTabButton, &positionTabButton, &keyMapTabButton }
 {
     for (auto* tab : tabs)

@@ -23,7 +23,7 @@ public:
     /** The keyboard state is the one the key map plays through; the parameters are read for
         the matrix's target names only.
     */
-    SlotTabView (juce::MidiKeyboardState& keyboardState, const SlotParameters& parameters);
+    SlotTabView (ToggleModeState& instrumentKeys, const SlotParameters& parameters);
 
     /** Another listener of the four tab buttons (the window). */
     void addTabListener (juce::Button::Listener* listener);

@@ -214,3 +214,31 @@ TEST (KeyMapTab, Pictures)
     k.rig.writePictures ("key-map-edited");
     EXPECT_TRUE (EditorRig::getPicturesFolder().getChildFile ("key-map-edited-300x200.png").existsAsFile());
 }
+
+TEST (KeyMapSetup, TheKeyboardPlaysTheInstrumentOnChannel1AndShowsItsKeys)
+{
+    KeyMapRig k;
+    auto& keyboard = k.keyMap.getKeyboard();
+    auto& played = keyboard.getPlayedKeys();
+    const auto& held = k.rig.processor().toggleMode.heldKeys;
+
+    // What the keyboard does with a plain click and its release.
+    played.noteOn (keyboard.getMidiChannel(), 60, keyboard.velocity);
+    EXPECT_TRUE (held.isDown (60, 1 << 0));
+    EXPECT_FALSE (held.isDown (60, 0xffff & ~1));
+
+    played.noteOff (keyboard.getMidiChannel(), 60, keyboard.velocity);
+    EXPECT_FALSE (held.isDown (60));
+
+    // A key still down when the editor goes is released on the instrument.
+    played.noteOn (keyboard.getMidiChannel(), 62, keyboard.velocity);
+    ASSERT_TRUE (held.isDown (62));
+    k.rig.closeEditor();
+    EXPECT_FALSE (held.isDown (62));
+
+    // Keys the host holds are the instrument's, on any channel.
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (5, 72, 0.8f), 0);
+    k.rig.processBlock (midi);
+    EXPECT_TRUE (held.isDown (72, 1 << 4));
+}
