@@ -178,7 +178,7 @@ void WaveformZoomer::mouseUp (const juce::MouseEvent& e)
     if (! e.mouseWasDraggedSinceMouseDown())
     {
         const auto width = windowEnd - windowStart;
-        const auto x = e.position.x / juce::jmax (1, getWidth());
+        const auto x = (double) e.position.x / juce::jmax (1, getWidth());
         windowStart = keepWithin (x - width / 2.0, 0.0, 1.0 - width);
         windowEnd = keepWithin (x + width / 2.0, width, 1.0);
 
