@@ -215,6 +215,7 @@ TEST_F (ThumbnailFixture, TheStreamHoldsItsFieldsAndRefusesWhatCannotBeAPicture)
         BriskoThumbnail other (512, formats, cache);
         const auto otherSample = bufferOf (tone (50.0, 0.5f, 1024));
         ASSERT_TRUE (other.setSourceFromInputSource (otherSample));
+        ASSERT_TRUE (readWhole (other));
         const auto before = streamOf (other);
 
         juce::MemoryInputStream hostileIn (hostile, false);
