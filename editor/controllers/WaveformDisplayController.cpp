@@ -75,11 +75,6 @@ WaveformDisplayController::WaveformDisplayController (HostInterface& owner)
 {
 }
 
-WaveformDisplayController::~WaveformDisplayController()
-{
-    chooser.reset();
-}
-
 void WaveformDisplayController::editorClosed()
 {
     // A press the closing editor cut short still ends its gestures and its note.

@@ -23,7 +23,6 @@ class WaveformDisplayController : public juce::ChangeListener,
 {
 public:
     explicit WaveformDisplayController (HostInterface& processor);
-    ~WaveformDisplayController() override;
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void buttonClicked (juce::Button*) override;

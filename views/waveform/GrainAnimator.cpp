@@ -18,11 +18,6 @@ GrainAnimator::GrainAnimator()
     ringPath.preallocateSpace (128);
 }
 
-GrainAnimator::~GrainAnimator()
-{
-    stopTimer();
-}
-
 void GrainAnimator::setMaxSize (float size)
 {
     if (std::isfinite (size))

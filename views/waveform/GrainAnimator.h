@@ -33,7 +33,6 @@ public:
     static constexpr int framesPerSecond = 60;
 
     GrainAnimator();
-    ~GrainAnimator() override;
 
     /** A grain of the current slot, posted by the engine. Ignored while grains are not shown,
         while no file is shown, and for a grain without length or with values that are no

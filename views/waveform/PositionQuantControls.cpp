@@ -16,10 +16,6 @@ namespace
     const char* const lockTooltip = "Alt-click or Ctrl-click to add a position lock; drag a lock to move it.";
 }
 
-PositionQuantControls::PositionQuantControls()
-{
-}
-
 void PositionQuantControls::addListeners (juce::ChangeListener* changeListener, juce::MouseListener* mouseListener)
 {
     lockMouseListener = mouseListener;

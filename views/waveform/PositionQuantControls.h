@@ -18,7 +18,7 @@ class PositionQuantControls : public ZoomableXYComponent,
                               private juce::Button::Listener
 {
 public:
-    PositionQuantControls();
+    PositionQuantControls() = default;
 
     /** One marker per position (0..1 of the file; outside values are clamped, numbers that
         are not finite skipped), in list order. Sends no change message.

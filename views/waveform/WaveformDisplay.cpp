@@ -46,12 +46,6 @@ WaveformDisplay::WaveformDisplay()
     loadChoice.getLoadSuccessiveButton().addListener (this);
 }
 
-WaveformDisplay::~WaveformDisplay()
-{
-    loadChoice.getLoadFirstButton().removeListener (this);
-    loadChoice.getLoadSuccessiveButton().removeListener (this);
-}
-
 void WaveformDisplay::addListeners (juce::ChangeListener* changeListener, juce::MouseListener* mouseListener,
                                     juce::Button::Listener* buttonListener)
 {

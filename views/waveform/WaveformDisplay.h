@@ -29,7 +29,6 @@ public:
     static constexpr int maxCachedThumbnails = 8;
 
     WaveformDisplay();
-    ~WaveformDisplay() override;
 
     /** The three faces of the waveform's controller. */
     void addListeners (juce::ChangeListener* changeListener, juce::MouseListener* mouseListener,
