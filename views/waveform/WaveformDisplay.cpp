@@ -184,15 +184,32 @@ void WaveformDisplay::resized()
     crosshair.setBounds (getLocalBounds().reduced (2));
     positionLocks.setBounds (crosshair.getBounds());
     grainSprites.setBounds (crosshair.getBounds());
-    loadChoice.setBounds (getLocalBounds().reduced (juce::roundToInt (w * 0.33f), juce::roundToInt (h * 0.33f)));
+    // On a small display the question keeps a size that its buttons' texts fit.
+    const auto choice = getLocalBounds().reduced (juce::roundToInt (w * 0.33f), juce::roundToInt (h * 0.33f));
+    loadChoice.setBounds (choice.withSizeKeepingCentre (juce::jmax (choice.getWidth(), minimumChoiceWidth),
+                                                        juce::jmax (choice.getHeight(), minimumChoiceHeight))
+                                .constrainedWithin (getLocalBounds()));
 
     const auto c = juce::roundToInt (w * 0.2f);
     const auto d = juce::roundToInt (h * 0.2f);
     zoomStrip.setBounds (w - c - 8, h - d - 8, c, d);
     loadControls.setBounds (w - 200, 5, 195, 22);
 
-    locateButton.setBounds (juce::Rectangle<int> (86, 30).withCentre (getLocalBounds().getCentre()));
-    resaveToggle.setBounds (locateButton.getBounds().getCentreX() - 85, locateButton.getBottom() + 7, 170, 18);
+    if (h >= spaciousHeight)
+    {
+        locateButton.setBounds (juce::Rectangle<int> (86, 30).withCentre (getLocalBounds().getCentre()));
+        resaveToggle.setBounds (locateButton.getBounds().getCentreX() - 85, locateButton.getBottom() + 7, 170, 18);
+        missingMessageArea = juce::Rectangle<int> (w / 2 - 150, h / 2 - 50, 300, 30);
+    }
+    else
+    {
+        // Too low for the message above the buttons: the buttons go side by side at the
+        // bottom left, the message between them and the load strip.
+        locateButton.setBounds (8, h - 26, 86, 20);
+        resaveToggle.setBounds (locateButton.getRight() + 6, locateButton.getY(),
+                                juce::jmin (170, zoomStrip.getX() - 6 - (locateButton.getRight() + 6)), 20);
+        missingMessageArea = { 8, loadControls.getBottom() + 1, w - 16, locateButton.getY() - loadControls.getBottom() - 2 };
+    }
 
     repaint();
 }
@@ -238,8 +255,17 @@ void WaveformDisplay::paint (juce::Graphics& g)
     else if (! fileOf (filePath).existsAsFile())
     {
         g.setColour (juce::Colours::red.darker (0.3f));
-        const auto area = juce::Rectangle<int> (w / 2 - 150, h / 2 - 50, 300, 30).constrainedWithin (getLocalBounds());
-        g.drawText ("File '" + fileOf (filePath).getFileName() + "' not found.", area, juce::Justification::centred, false);
+        const auto message = "File '" + fileOf (filePath).getFileName() + "' not found.";
+
+        if (h >= spaciousHeight)
+        {
+            g.drawText (message, missingMessageArea, juce::Justification::centred, false);
+        }
+        else
+        {
+            g.setFont (juce::jmin (16.0f, (float) missingMessageArea.getHeight()));
+            g.drawFittedText (message, missingMessageArea, juce::Justification::centred, 1, 0.7f);
+        }
     }
 }
 

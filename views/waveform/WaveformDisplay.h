@@ -28,6 +28,10 @@ class WaveformDisplay : public juce::Component,
 public:
     static constexpr int maxCachedThumbnails = 8;
 
+    /** Below this height the missing-file message and its buttons are laid out compactly. */
+    static constexpr int spaciousHeight = 156;
+    static constexpr int minimumChoiceWidth = 220, minimumChoiceHeight = 60;
+
     WaveformDisplay();
 
     /** The three faces of the waveform's controller. */
@@ -107,6 +111,7 @@ private:
     // What the picture shows, so that a refresh naming it again does not read it again.
     std::weak_ptr<WeakRefBuffer> shownBuffer;
     bool shownFileExisted = false;
+    juce::Rectangle<int> missingMessageArea;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WaveformDisplay)
 };

@@ -66,8 +66,10 @@ TEST (WaveformDisplay, LaysOutItsChildrenInProportion)
 
     for (auto l : { Layout { 696, 205, { 2, 2, 692, 201 }, { 230, 68, 236, 69 }, { 549, 156, 139, 41 }, { 496, 5, 195, 22 },
                              { 305, 87, 86, 30 }, { 263, 124, 170, 18 } },
-                    Layout { 276, 66, { 2, 2, 272, 62 }, { 91, 22, 94, 22 }, { 213, 45, 55, 13 }, { 76, 5, 195, 22 },
-                             { 95, 18, 86, 30 }, { 53, 55, 170, 18 } } })
+                    // Small: the question keeps a readable size, the missing file's buttons go to
+                    // the bottom left.
+                    Layout { 276, 66, { 2, 2, 272, 62 }, { 28, 3, 220, 60 }, { 213, 45, 55, 13 }, { 76, 5, 195, 22 },
+                             { 8, 40, 86, 20 }, { 100, 40, 107, 20 } } })
     {
         SCOPED_TRACE (juce::String (l.w) + " x " + juce::String (l.h));
         WaveformDisplay display;
