@@ -5,7 +5,8 @@
 SampleTable::SampleTable (int count)
     : numSlots (juce::jmax (0, count)),
       files ((size_t) numSlots),
-      buffers ((size_t) numSlots)
+      buffers ((size_t) numSlots),
+      droppedBuffers (std::make_shared<DroppedBuffers>())
 {
     registerSlotAudioFormats (formatManager);
 
@@ -18,7 +19,22 @@ SampleTable::~SampleTable()
     for (auto slot = buffers.size(); slot > 0; --slot)
         buffers[slot - 1].reset();
 
-    droppedBuffers.clear();
+    releaseDroppedBuffers();
+}
+
+std::shared_ptr<WeakRefBuffer> SampleTable::adopt (std::unique_ptr<WeakRefBuffer> buffer) const
+{
+    if (buffer == nullptr)
+        return {};
+
+    // The last reference does not delete: it hands the buffer back to wait for
+    // releaseDroppedBuffers, which runs only while no voice reads.
+    return std::shared_ptr<WeakRefBuffer> (buffer.release(), [dropped = droppedBuffers] (WeakRefBuffer* last)
+    {
+        std::unique_ptr<WeakRefBuffer> owned (last);
+        const juce::ScopedLock sl (dropped->lock);
+        dropped->buffers.push_back (std::move (owned));
+    });
 }
 
 juce::File SampleTable::resolvePath (const juce::String& path)
@@ -41,31 +57,31 @@ bool SampleTable::fileExists (int slot) const
     return isSlot (slot) && paths[slot].isNotEmpty() && files[(size_t) slot].exists();
 }
 
-WeakRefBuffer* SampleTable::findSharedBuffer (int slot) const noexcept
+int SampleTable::findSharingSlot (int slot) const noexcept
 {
     if (paths[slot].isEmpty())
-        return nullptr;
+        return -1;
 
     for (int other = 0; other < numSlots; ++other)
         if (other != slot && buffers[(size_t) other] != nullptr && paths[other].isNotEmpty()
              && files[(size_t) other] == files[(size_t) slot])
-            return buffers[(size_t) other].get();
+            return other;
 
-    return nullptr;
+    return -1;
 }
 
-WeakRefBuffer* SampleTable::getBuffer (int slot)
+const std::shared_ptr<WeakRefBuffer>* SampleTable::findOrLoadBuffer (int slot)
 {
-    const juce::ScopedLock sl (lock);
-
     if (! isSlot (slot))
         return nullptr;
 
-    if (auto* own = buffers[(size_t) slot].get())
-        return own;
+    if (buffers[(size_t) slot] != nullptr)
+        return &buffers[(size_t) slot];
 
-    if (auto* shared = findSharedBuffer (slot))
-        return shared;
+    const auto sharing = findSharingSlot (slot);
+
+    if (sharing >= 0)
+        return &buffers[(size_t) sharing];
 
     if (paths[slot].isEmpty())
         return nullptr;
@@ -75,8 +91,22 @@ WeakRefBuffer* SampleTable::getBuffer (int slot)
     if (reader == nullptr)
         return nullptr;
 
-    buffers[(size_t) slot] = WeakRefBuffer::readFrom (*reader);
-    return buffers[(size_t) slot].get();
+    buffers[(size_t) slot] = adopt (WeakRefBuffer::readFrom (*reader));
+    return buffers[(size_t) slot] != nullptr ? &buffers[(size_t) slot] : nullptr;
+}
+
+WeakRefBuffer* SampleTable::getBuffer (int slot)
+{
+    const juce::ScopedLock sl (lock);
+    const auto* found = findOrLoadBuffer (slot);
+    return found != nullptr ? found->get() : nullptr;
+}
+
+std::shared_ptr<WeakRefBuffer> SampleTable::shareBuffer (int slot)
+{
+    const juce::ScopedLock sl (lock);
+    const auto* found = findOrLoadBuffer (slot);
+    return found != nullptr ? *found : nullptr;
 }
 
 WeakRefBuffer* SampleTable::getLoadedBuffer (int slot) const
@@ -89,7 +119,8 @@ WeakRefBuffer* SampleTable::getLoadedBuffer (int slot) const
     if (auto* own = buffers[(size_t) slot].get())
         return own;
 
-    return findSharedBuffer (slot);
+    const auto sharing = findSharingSlot (slot);
+    return sharing >= 0 ? buffers[(size_t) sharing].get() : nullptr;
 }
 
 void SampleTable::assignPath (int slot, const juce::String& path)
@@ -100,8 +131,8 @@ void SampleTable::assignPath (int slot, const juce::String& path)
 
 void SampleTable::dropBuffer (int slot)
 {
-    if (buffers[(size_t) slot] != nullptr)
-        droppedBuffers.push_back (std::move (buffers[(size_t) slot]));
+    // Unless someone shares it, this was the last reference: it joins the dropped list.
+    buffers[(size_t) slot].reset();
 }
 
 void SampleTable::setPath (int slot, const juce::String& path, std::unique_ptr<WeakRefBuffer> buffer)
@@ -115,8 +146,8 @@ void SampleTable::setPath (int slot, const juce::String& path, std::unique_ptr<W
     assignPath (slot, path);
 
     // A buffer nobody has seen yet may be deleted at once; the slot shares the one already held.
-    if (findSharedBuffer (slot) == nullptr)
-        buffers[(size_t) slot] = std::move (buffer);
+    if (findSharingSlot (slot) < 0)
+        buffers[(size_t) slot] = adopt (std::move (buffer));
 }
 
 void SampleTable::setPathsFrom (const juce::StringArray& newPaths, int firstSlot)
@@ -167,13 +198,13 @@ void SampleTable::releaseDroppedBuffers()
     std::vector<std::unique_ptr<WeakRefBuffer>> released;
 
     {
-        const juce::ScopedLock sl (lock);
-        released.swap (droppedBuffers);
+        const juce::ScopedLock sl (droppedBuffers->lock);
+        released.swap (droppedBuffers->buffers);
     }
 }
 
 bool SampleTable::hasDroppedBuffers() const
 {
-    const juce::ScopedLock sl (lock);
-    return ! droppedBuffers.empty();
+    const juce::ScopedLock sl (droppedBuffers->lock);
+    return ! droppedBuffers->buffers.empty();
 }

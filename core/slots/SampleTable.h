@@ -17,6 +17,11 @@
     calls that only while no voice can read them (processing suspended, or holding the
     synthesiser's lock).
 
+    A reader on another thread (the waveform's thumbnail) holds a buffer through shareBuffer:
+    while any such reference lives, the buffer outlives being dropped, and when the last one
+    goes the buffer joins the dropped list. So a buffer is only ever deleted by
+    releaseDroppedBuffers or with the table, never where a reference happens to end.
+
     Used by the message thread and the preset threads; the audio thread may only call
     getLoadedBuffer. Files are read on the calling thread.
 */
@@ -39,6 +44,11 @@ public:
         the file is missing or unusable; such a slot tries again on the next call.
     */
     WeakRefBuffer* getBuffer (int slot);
+
+    /** What getBuffer returns, as a reference that keeps the buffer alive after the table
+        drops it (see above); nullptr where getBuffer gives nullptr.
+    */
+    std::shared_ptr<WeakRefBuffer> shareBuffer (int slot);
 
     /** The buffer getBuffer would return without reading any file. Never waits or
         allocates, so the audio thread may call it: nullptr while another thread is
@@ -65,7 +75,8 @@ public:
     void clear();
 
     /** Deletes the buffers dropped since the last call, emptying every weak reference to
-        them. Call only while no voice can be reading audio: with processing suspended or
+        them; one still shared (shareBuffer) waits for a later call after its last reference
+        went. Call only while no voice can be reading audio: with processing suspended or
         while holding the synthesiser's lock.
     */
     void releaseDroppedBuffers();
@@ -80,8 +91,20 @@ public:
     static juce::File resolvePath (const juce::String& path);
 
 private:
+    /** Where a buffer goes when its last reference ends, to wait for releaseDroppedBuffers.
+        Shared with every reference, so a reference that outlives the table still has a
+        place to put it.
+    */
+    struct DroppedBuffers
+    {
+        juce::CriticalSection lock;
+        std::vector<std::unique_ptr<WeakRefBuffer>> buffers;
+    };
+
     bool isSlot (int slot) const noexcept                  { return juce::isPositiveAndBelow (slot, numSlots); }
-    WeakRefBuffer* findSharedBuffer (int slot) const noexcept;
+    int findSharingSlot (int slot) const noexcept;
+    const std::shared_ptr<WeakRefBuffer>* findOrLoadBuffer (int slot);
+    std::shared_ptr<WeakRefBuffer> adopt (std::unique_ptr<WeakRefBuffer> buffer) const;
     void assignPath (int slot, const juce::String& path);
     void dropBuffer (int slot);
 
@@ -89,8 +112,8 @@ private:
     juce::AudioFormatManager formatManager;
     juce::StringArray paths;
     std::vector<juce::File> files;                          // paths resolved once, when set
-    std::vector<std::unique_ptr<WeakRefBuffer>> buffers;
-    std::vector<std::unique_ptr<WeakRefBuffer>> droppedBuffers;
+    std::vector<std::shared_ptr<WeakRefBuffer>> buffers;
+    const std::shared_ptr<DroppedBuffers> droppedBuffers;
     juce::CriticalSection lock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SampleTable)

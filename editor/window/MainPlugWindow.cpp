@@ -347,7 +347,7 @@ void MainPlugWindow::refreshFromModel()
 
     presetSelector.getDropdown().selectPresetByPath (processor.presetManager.getPresetPath());
 
-    waveform.setAudioFile (processor.getSampleFilePath (slot), processor.getSampleBuffer (slot));
+    waveform.setAudioFile (processor.getSampleFilePath (slot), processor.sampleTable.shareBuffer (slot));
     waveform.setZoomRange (settings.getZoomStart(), settings.getZoomEnd(), true);
     waveform.getPositionLocks().setMarkers (parameters.getParameterCopy (0).getQuanta());
     waveform.getGrainAnimator().setMaxShown (globals.getMaxGrainsDisplayed());

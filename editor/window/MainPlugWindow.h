@@ -143,6 +143,9 @@ private:
     juce::ComponentBoundsConstrainer constrainer;
     juce::ResizableCornerComponent resizeCorner { this, &constrainer };
 
+    // Shows the panels' tooltips (the second ways of Alt-clicks among them).
+    juce::TooltipWindow tooltips { this };
+
     bool closing = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainPlugWindow)

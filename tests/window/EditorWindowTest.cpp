@@ -1,8 +1,11 @@
 // The built plug-in, loaded through the VST host of the render program, opens its editor in a
-// desktop window as a host does. The window is captured from the X server: it must show the
-// editor; a click on "Setup", sent through the X server like a user's, must change it.
+// desktop window as a host does, with a sample in its first slot that a restored state names.
+// The window is captured from the X server: it must show the editor and the sample's
+// waveform; a click on "Setup", sent through the X server like a user's, must change it.
 
 #include "PluginHost.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -102,6 +106,58 @@ namespace
         return count;
     }
 
+    /** A loud tone over the first third of a second's audio, silence after it. */
+    bool writeSample (const juce::File& file)
+    {
+        juce::AudioBuffer<float> audio (1, 44100);
+        audio.clear();
+
+        for (int i = 0; i < 14700; ++i)
+            audio.setSample (0, i, 0.8f * (float) std::sin (juce::MathConstants<double>::twoPi * 220.0 * i / 44100.0));
+
+        auto stream = std::make_unique<juce::FileOutputStream> (file);
+        std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (stream.get(), 44100.0, 1, 16, {}, 0));
+
+        if (writer == nullptr)
+            return false;
+
+        stream.release();
+        return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    }
+
+    /** The plug-in's state with slot 1 naming the file, restored as a host restores it. */
+    bool restoreWithSample (juce::AudioPluginInstance& plugin, const juce::File& sample)
+    {
+        // The plug-in's own chunk, not the host's preset wrapping of it.
+        juce::MemoryBlock state;
+
+        if (! juce::VSTPluginFormat::getChunkData (&plugin, state, false))
+            return false;
+
+        auto document = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+        auto* slot = document != nullptr ? document->getChildByName ("sound0") : nullptr;
+
+        if (slot == nullptr)
+            return false;
+
+        slot->setAttribute ("file", sample.getFullPathName());
+        juce::MemoryBlock changed;
+        juce::AudioProcessor::copyXmlToBinary (*document, changed);
+        return juce::VSTPluginFormat::setChunkData (&plugin, changed.getData(), (int) changed.getSize(), false);
+    }
+
+    /** Pixels of the waveform's bands in an area of the picture. */
+    int countBandPixels (const juce::Image& image, juce::Rectangle<int> area)
+    {
+        int count = 0;
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                count += image.getPixelAt (x, y).getBrightness() > 0.2f ? 1 : 0;
+
+        return count;
+    }
+
     void writePicture (const juce::Image& image, const juce::String& name)
     {
         const auto file = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
@@ -125,6 +181,10 @@ TEST (EditorWindow, OpensInADesktopWindowAndAnswersAClick)
     auto plugin = PluginHost::load (juce::File (BRISKO_PLUGIN_FILE), 44100.0, 512, error);
     ASSERT_NE (plugin, nullptr) << error;
 
+    juce::TemporaryFile sample (".wav");
+    ASSERT_TRUE (writeSample (sample.getFile()));
+    ASSERT_TRUE (restoreWithSample (*plugin, sample.getFile()));
+
     std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
     ASSERT_NE (editor, nullptr);
 
@@ -142,9 +202,11 @@ TEST (EditorWindow, OpensInADesktopWindowAndAnswersAClick)
     const auto handle = (::Window) (juce::pointer_sized_uint) hostWindow.getWindowHandle();
     ASSERT_NE (handle, 0u);
 
-    // Places whose colour only the editor gives them: the window's margin, the waveform and
-    // the handle column of the Modulators page.
-    const juce::Point<int> margin (6, 6), waveform (360, 150), modulators (183, 508);
+    // Places whose colour only the editor gives them: the window's margin, the waveform (where
+    // the sample is silent, off the crosshair) and the handle column of the Modulators page.
+    // The sample's loud start is drawn in the waveform's left part (x 14..240, y 57..258).
+    const juce::Point<int> margin (6, 6), waveform (462, 95), modulators (183, 508);
+    const juce::Rectangle<int> loudPart (30, 70, 150, 170);
     juce::Image perform;
 
     const auto showsEditor = runUntil ([&]
@@ -152,10 +214,11 @@ TEST (EditorWindow, OpensInADesktopWindowAndAnswersAClick)
         perform = x.capture (handle);
         return pixel (perform, margin) == juce::Colour (0xff202020)
             && pixel (perform, waveform) == juce::Colour (0xff0d0d0d)
-            && pixel (perform, modulators) == juce::Colour (0xff303030);
+            && pixel (perform, modulators) == juce::Colour (0xff303030)
+            && countBandPixels (perform, loudPart) > loudPart.getWidth() * loudPart.getHeight() / 4;
     });
 
-    ASSERT_TRUE (showsEditor) << "the window never showed the editor";
+    ASSERT_TRUE (showsEditor) << "the window never showed the editor with its sample";
     writePicture (perform, "window-perform.png");
     EXPECT_EQ (perform.getWidth(), defaultWidth);
     EXPECT_EQ (perform.getHeight(), defaultHeight);

@@ -363,6 +363,33 @@ TEST_F (SampleTableTest, ClearingTheOwnerKeepsAudioReadableUntilReleasedThenRefr
     EXPECT_EQ (reloaded->getNumSamples(), 4);
 }
 
+TEST_F (SampleTableTest, ASharedBufferOutlivesItsSlotAndIsDeletedOnlyByARelease)
+{
+    const auto loop = writeWav ("loop.wav", mono22k).getFullPathName();
+    table.setPath (2, loop);
+    table.setPath (5, loop);
+
+    auto shared = table.shareBuffer (5);
+    ASSERT_NE (shared, nullptr);
+    EXPECT_EQ (shared.get(), table.getBuffer (2));          // the same audio the slots play
+    EXPECT_EQ (table.shareBuffer (0), nullptr);             // no file, nothing to share
+
+    juce::WeakReference<WeakRefBuffer> heldBySound (shared.get());
+    table.clearSlot (5);
+    EXPECT_FALSE (table.hasDroppedBuffers()) << "still shared";
+    table.releaseDroppedBuffers();
+    ASSERT_NE (heldBySound.get(), nullptr);
+    EXPECT_FLOAT_EQ (shared->getReadPointer (0)[1], 0.5f);
+
+    // The last reference hands it back; only the next release deletes it.
+    shared.reset();
+    EXPECT_TRUE (table.hasDroppedBuffers());
+    EXPECT_NE (heldBySound.get(), nullptr);
+    table.releaseDroppedBuffers();
+    EXPECT_EQ (heldBySound.get(), nullptr);
+    EXPECT_FALSE (table.hasDroppedBuffers());
+}
+
 TEST_F (SampleTableTest, SetPathWithABufferKeepsItUnlessTheFileIsAlreadyHeld)
 {
     const auto loop = writeWav ("loop.wav", mono22k).getFullPathName();
