@@ -53,9 +53,11 @@ TEST (ParamComboControl, TheStageComboSwitchesTheDurationKnob)
                     Case { "Sustain", 17, "Sustain" }, Case { "Release", 16, "Release" } })
     {
         SCOPED_TRACE (c.stage);
+        // Set before the editor opens, so every refresh shows it, also the stage that was
+        // selected already.
         EditorRig rig;
-        auto& knobs = rig.openEditor().getMainKnobs();
         rig.processor().getSlotParameters (0)->setPlainValue (c.parameter, 0.5, false);
+        auto& knobs = rig.openEditor().getMainKnobs();
 
         knobs.getStageCombo().setSelectedId (idOf (c.stage), juce::sendNotificationSync);
         EditorRig::pumpMessages();
