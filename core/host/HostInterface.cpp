@@ -544,7 +544,8 @@ void HostInterface::refreshAllSlots()
 
 void HostInterface::resetSlot (int slot)
 {
-    if (! juce::isPositiveAndBelow (slot, numSlots))
+    // A load that waits or runs writes every slot: a reset now would be half overwritten.
+    if (! juce::isPositiveAndBelow (slot, numSlots) || presetManager.isLoading())
         return;
 
     slotParameters[slot]->reset();
@@ -572,6 +573,9 @@ void HostInterface::resetSlot (int slot)
 
 void HostInterface::clearAllSlots()
 {
+    if (presetManager.isLoading())
+        return;
+
     for (int slot = 0; slot < numSlots; ++slot)
         resetSlot (slot);
 

@@ -103,6 +103,7 @@ public:
     void refreshSlots (int first, int last);
     void refreshCurrentSlot();
     void refreshAllSlots();
+    // Both do nothing while a preset load waits or runs.
     void resetSlot (int slot);
     void clearAllSlots();
     void updateEditor (bool postCurrentSlot, bool postGainsAndBroadcast);

@@ -185,6 +185,32 @@ TEST (PresetThreads, ALoadAskedForDuringASaveWaitsForItAndTheNewestWins)
     EXPECT_DOUBLE_EQ (plain (reader, 0, 5), panOwn);
 }
 
+TEST (PresetThreads, SlotResetsAreRefusedWhileALoadWaits)
+{
+    ScratchFolder folder;
+    const auto preset = folder / "a.bsk";
+    ASSERT_TRUE (preset.replaceWithData (stateWithPan (panA).getData(), stateWithPan (panA).getSize()));
+
+    Instrument instrument;
+    setPlain (*instrument, 0, 5, panOwn);
+
+    {
+        // A save that cannot finish keeps the load waiting.
+        const juce::ScopedLock holdTheSave (instrument->getRouteList (0)->getLock());
+        instrument.manager().saveToFile (folder / "saved.bsk");
+        instrument.manager().loadPresetFile (preset);
+        ASSERT_TRUE (instrument.manager().isLoading());
+
+        instrument->resetSlot (0);
+        instrument->clearAllSlots();
+        EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panOwn);
+    }
+
+    expectIdleAndPlaying (instrument);
+    EXPECT_DOUBLE_EQ (plain (*instrument, 0, 5), panA);
+    EXPECT_EQ (instrument.manager().getPresetPath(), preset.getFullPathName());
+}
+
 TEST (PresetThreads, AHostRestoreLetsASaveEndThenWinsOverTheLoadThatWaited)
 {
     ScratchFolder folder;
