@@ -88,8 +88,13 @@ public:
 
     int getDisplayNote() const noexcept                     { return displayNote; }
 
+    /** New whenever the quanta lists change (applyQuantaChange), and never the same for two
+        sounds: a voice that copied the lists knows when it must copy them again.
+    */
+    juce::uint32 getQuantaVersion() const noexcept          { return quantaVersion; }
+
     //==============================================================================
-    std::vector<EngineParameter> parameters;    // 85 entries; 0-18 are filled
+    std::vector<EngineParameter> parameters;    // 85 entries; 0-18 are filled; quanta change through applyQuantaChange
     ModulatorSet modulators;                    // settings only: nothing runs here
     RouteList routes;
 
@@ -106,6 +111,7 @@ private:
     int slot;
     bool transportPlaying = false;
     int displayNote = -1;
+    juce::uint32 quantaVersion;
 
     JUCE_DECLARE_NON_COPYABLE (BriskoSound)
 };

@@ -48,6 +48,7 @@ namespace
 BriskoVoice::BriskoVoice (EngineEventQueues& eventQueues, WavetableBank* wavetables)
     : accumulatorLeft ((size_t) accumulatorCapacity, true),
       accumulatorRight ((size_t) accumulatorCapacity, true),
+      envelopeGains ((size_t) accumulatorCapacity, true),
       fadeLeft ((size_t) fadeCapacity, true),
       fadeRight ((size_t) fadeCapacity, true),
       modulators (wavetables, &eventQueues),
@@ -105,7 +106,7 @@ void BriskoVoice::startNote (int midiNoteNumber, float velocity, juce::Synthesis
 
     pitchRatio = sample->getSampleRate() / fs * keyRatio;
 
-    modulatedParameters = sound->parameters;
+    copyParameters (*sound);
     tempo = sound->getTempo();
     grainInterval = computeGrainInterval();
 
@@ -184,6 +185,7 @@ void BriskoVoice::renderFade (BriskoSound& sound, const WeakRefBuffer& sample)
 
     const int length = juce::jlimit (1, fadeCapacity, juce::roundToInt (getPlaybackRate() * stealFadeSeconds));
     renderChunks (sound, sample, length);
+    filterAndShape (length);
 
     for (int i = 0; i < length; ++i)
     {
@@ -233,8 +235,28 @@ void BriskoVoice::controllerMoved (int controllerNumber, int newControllerValue)
 //==============================================================================
 void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
+    // Blocks longer than the working buffers are rendered in pieces, never reallocated.
+    while (numSamples > 0)
+    {
+        const int segment = juce::jmin (numSamples, accumulatorCapacity);
+
+        if (renderSegment (output, startSample, segment) > 0)
+            filterAndShape (pendingLength);
+
+        finishSegment (output, segment == numSamples);
+        startSample += segment;
+        numSamples -= segment;
+    }
+}
+
+int BriskoVoice::renderSegment (juce::AudioBuffer<float>& output, int startSample, int numSamples)
+{
+    segmentSound = nullptr;
+    pendingLength = 0;
+    pendingShaped = false;
+
     if (numSamples <= 0 || output.getNumChannels() < 1)
-        return;
+        return 0;
 
     float* outLeft = output.getWritePointer (0, startSample);
     float* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, startSample) : nullptr;
@@ -245,16 +267,17 @@ void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSa
     auto* sound = getPlayingSound();
 
     if (sound == nullptr)
-        return;
+        return 0;
 
     auto* sample = sound->getSampleBuffer();
 
     if (sample == nullptr)
     {
         finishNote();
-        return;
+        return 0;
     }
 
+    segmentSound = sound;
     modulators.setPostPositions (sound->claimDisplay (getCurrentlyPlayingNote()));
     RouteList::copyIfChanged (sound->routes, routes);
 
@@ -265,27 +288,62 @@ void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSa
     filterLeft.setType (settings.getFilterType());
     filterRight.setType (settings.getFilterType());
 
-    skipStartDelay (*sound, outLeft, outRight, numSamples);
+    const int skipped = skipStartDelay (*sound, numSamples);
+    pendingStart = startSample + skipped;
+    pendingLength = numSamples - skipped;
 
-    // Blocks longer than the working buffers are rendered in pieces, never reallocated.
-    while (numSamples > 0)
+    if (pendingLength > 0)
+        renderChunks (*sound, *sample, pendingLength);
+
+    return pendingLength;
+}
+
+int BriskoVoice::addFilterChannels (VoiceFilterBank::Channel* channels) noexcept
+{
+    channels[0] = { accumulatorLeft.get(), &filterLeft };
+    channels[1] = { accumulatorRight.get(), &filterRight };
+    return 2;
+}
+
+void BriskoVoice::filterAndShape (int numSamples) noexcept
+{
+    VoiceFilterBank::Channel channels[2];
+    VoiceFilterBank::process (channels, addFilterChannels (channels), numSamples);
+    shape (numSamples);
+}
+
+void BriskoVoice::shape (int numSamples) noexcept
+{
+    juce::FloatVectorOperations::multiply (accumulatorLeft.get(), envelopeGains.get(), numSamples);
+    juce::FloatVectorOperations::multiply (accumulatorRight.get(), envelopeGains.get(), numSamples);
+    pendingShaped = true;
+}
+
+void BriskoVoice::finishSegment (juce::AudioBuffer<float>& output, bool endOfBlock)
+{
+    if (segmentSound == nullptr)
+        return;
+
+    if (pendingLength > 0)
     {
-        const int segment = juce::jmin (numSamples, accumulatorCapacity);
-        renderChunks (*sound, *sample, segment);
+        if (! pendingShaped)
+            shape (pendingLength);
 
-        if (! settings.isSilent())
-            mix (accumulatorLeft.get(), accumulatorRight.get(), outLeft, outRight, segment);
+        float* outLeft = output.getWritePointer (0, pendingStart);
+        float* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, pendingStart) : nullptr;
 
-        juce::FloatVectorOperations::fill (accumulatorLeft.get(), accumulatorFloor, segment);
-        juce::FloatVectorOperations::fill (accumulatorRight.get(), accumulatorFloor, segment);
+        if (! segmentSound->getSettings().isSilent())
+            mix (accumulatorLeft.get(), accumulatorRight.get(), outLeft, outRight, pendingLength);
 
-        outLeft += segment;
-
-        if (outRight != nullptr)
-            outRight += segment;
-
-        numSamples -= segment;
+        juce::FloatVectorOperations::fill (accumulatorLeft.get(), accumulatorFloor, pendingLength);
+        juce::FloatVectorOperations::fill (accumulatorRight.get(), accumulatorFloor, pendingLength);
+        pendingLength = 0;
     }
+
+    segmentSound = nullptr;
+
+    if (! endOfBlock)
+        return;
 
     const auto& envelope = modulators.getVoiceEnvelope();
 
@@ -294,7 +352,7 @@ void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSa
         finishNote();
 }
 
-void BriskoVoice::skipStartDelay (BriskoSound& sound, float*& outLeft, float*& outRight, int& numSamples)
+int BriskoVoice::skipStartDelay (BriskoSound& sound, int numSamples)
 {
     if (quantiseFirstGrainPending)
     {
@@ -310,17 +368,9 @@ void BriskoVoice::skipStartDelay (BriskoSound& sound, float*& outLeft, float*& o
                                          longestInterval);
     }
 
-    if (startDelay > 0)
-    {
-        const int skipped = juce::jmin (numSamples, startDelay);
-        outLeft += skipped;
-
-        if (outRight != nullptr)
-            outRight += skipped;
-
-        startDelay -= skipped;
-        numSamples -= skipped;
-    }
+    const int skipped = juce::jlimit (0, numSamples, startDelay);
+    startDelay -= skipped;
+    return skipped;
 }
 
 void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample, int numSamples)
@@ -329,23 +379,30 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
     const float* sourceRight = sample.getNumChannels() > 1 ? sample.getReadPointer (1) : nullptr;
     const int sourceLength = sample.getNumSamples();
 
+    filterLeft.startSchedule();
+    filterRight.startSchedule();
+
     for (int position = 0; numSamples > 0;)
     {
         if (controlCounter == 0)
+        {
             controlRateUpdate (sound);
+            filterLeft.scheduleFrom (position);
+            filterRight.scheduleFrom (position);
+        }
 
         if (grainCounter == 0)
             scheduleNextGrain (sound, sample);
 
         const int length = juce::jmin (grainInterval - grainCounter, controlBlockSize - controlCounter, numSamples);
-        float* left = accumulatorLeft.get() + position;
-        float* right = accumulatorRight.get() + position;
 
-        grainPool.render (sourceLeft, sourceRight, sourceLength, left, right, length,
-                          rawValue (modulatedParameters, gainParameter));
-        filterLeft.process (left, length);
-        filterRight.process (right, length);
-        modulators.applyAmpEnvelope (left, right, length);
+        grainPool.render (sourceLeft, sourceRight, sourceLength, accumulatorLeft.get() + position,
+                          accumulatorRight.get() + position, length, rawValue (modulatedParameters, gainParameter));
+
+        // The voice envelope runs here, in step with the control blocks that may read it;
+        // its gains are applied once the filters have run.
+        juce::FloatVectorOperations::fill (envelopeGains.get() + position, 1.0f, length);
+        modulators.applyAmpEnvelope (envelopeGains.get() + position, nullptr, length);
 
         position += length;
         numSamples -= length;
@@ -380,9 +437,7 @@ void BriskoVoice::controlRateUpdate (BriskoSound& sound)
     modulators.copySettingsFrom (sound.modulators);
     modulators.advance();
 
-    // Element-wise: the entries keep their storage, so this allocates only when a quanta
-    // list grew.
-    modulatedParameters = sound.parameters;
+    copyParameters (sound);
     applyAllRoutes();
 
     grainPool.setSwapMode (roundParameterToInt (snappedValue (modulatedParameters, channelSwapParameter)));
@@ -407,6 +462,28 @@ void BriskoVoice::controlRateUpdate (BriskoSound& sound)
     filterRight.setCutoff (cutoff + cutoffOffsetRight);
     filterLeft.setResonance (resonance);
     filterRight.setResonance (resonance);
+}
+
+void BriskoVoice::copyParameters (const BriskoSound& sound)
+{
+    // The quanta lists are copied only when they changed: the routes never touch them.
+    // Element-wise, the entries keep their storage, so this allocates only when a list grew.
+    if (sound.getQuantaVersion() != copiedQuantaVersion || modulatedParameters.size() != sound.parameters.size())
+    {
+        modulatedParameters = sound.parameters;
+        copiedQuantaVersion = sound.getQuantaVersion();
+        return;
+    }
+
+    for (size_t i = 0; i < modulatedParameters.size(); ++i)
+    {
+        auto& entry = modulatedParameters[i];
+        const auto& source = sound.parameters[i];
+        entry.value = source.value;
+        entry.min = source.min;
+        entry.max = source.max;
+        entry.quantized = source.quantized;
+    }
 }
 
 void BriskoVoice::applyAllRoutes()

@@ -393,21 +393,47 @@ INSTANTIATE_TEST_SUITE_P (GrainPool, GrainShape, ::testing::Values (
     ShapeCase { "backwardsNearTheStart", 44100, 0.1, 100.0, 0.05, 0.2, 0.047 }),
     [] (const auto& info) { return std::string (info.param.name); });
 
-TEST (Grain, EnvelopeRisesHoldsAndFalls)
+TEST (GrainPool, EnvelopeRisesHoldsAndFalls)
 {
-    auto grain = forwardGrain (0, 1.0, 4, 2, 3);
-    const float expected[] = { 0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f, 1.0f, 0.5f };
+    // Attack 4, sustain 3, release 2 over a constant source: the output is the level. Whole,
+    // and one sample per call, so that every stage also starts inside a piece.
+    const std::vector<float> source (16, 1.0f);
+    const float expected[] = { 0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f, 1.0f, 0.5f, 0.0f, 0.0f };
+    constexpr int length = (int) std::size (expected);
 
-    for (auto level : expected)
+    for (int pieceLength : { length, 1 })
     {
-        EXPECT_FLOAT_EQ (grain.envelopeGain(), level) << grain.counter;
-        ++grain.counter;
-    }
+        GrainPool pool;
+        ASSERT_NE (pool.takeFreeGrain (forwardGrain (4, 0.0, 4, 2, 3)), nullptr);
+        std::vector<float> left (length), right (length);
 
-    EXPECT_FALSE (grain.isActive());
+        for (int j = 0; j < length; j += pieceLength)
+            pool.render (source.data(), nullptr, 16, left.data() + j, right.data() + j, pieceLength, 1.0f);
+
+        for (int j = 0; j < length; ++j)
+            EXPECT_FLOAT_EQ (left[(size_t) j], expected[j]) << j << " in pieces of " << pieceLength;
+
+        EXPECT_EQ (pool.getNumActiveGrains(), 0);
+    }
 }
 
 //==============================================================================
+namespace
+{
+    // One sample of a grain standing still at a position, past its attack: the source there.
+    float readAt (const float* samples, int numSamples, double position)
+    {
+        GrainPool pool;
+        auto grain = forwardGrain (position, 0.0, 1, 1, 10);
+        grain.counter = 1;
+        pool.takeFreeGrain (grain);
+
+        float left = 0.0f, right = 0.0f;
+        pool.render (samples, nullptr, numSamples, &left, &right, 1, 1.0f);
+        return left;
+    }
+}
+
 TEST (GrainPool, InterpolatorReproducesAQuadratic)
 {
     std::vector<float> samples (32);
@@ -417,13 +443,13 @@ TEST (GrainPool, InterpolatorReproducesAQuadratic)
         samples[i] = (float) quadratic ((double) i);
 
     for (double position : { 1.5, 2.25, 7.75, 10.006, 20.9, 28.5 })
-        EXPECT_NEAR (GrainPool::interpolate (samples.data(), 32, position), quadratic (position), 1.0e-5) << position;
+        EXPECT_NEAR (readAt (samples.data(), 32, position), quadratic (position), 1.0e-5) << position;
 
     // At a fraction of 0.005 or less the sample itself is used.
     for (double position : { 10.0, 10.004, 10.0049 })
-        EXPECT_EQ (GrainPool::interpolate (samples.data(), 32, position), samples[10]) << position;
+        EXPECT_EQ (readAt (samples.data(), 32, position), samples[10]) << position;
 
-    EXPECT_NE (GrainPool::interpolate (samples.data(), 32, 10.006), samples[10]);
+    EXPECT_NE (readAt (samples.data(), 32, 10.006), samples[10]);
 }
 
 TEST (GrainPool, InterpolatorClampsItsPosition)
@@ -431,10 +457,10 @@ TEST (GrainPool, InterpolatorClampsItsPosition)
     CanarySource source (8);
 
     for (double position : { -5.0, 0.0, 0.5, 5.5, 7.0, 100.0, std::nan ("") })
-        EXPECT_TRUE (std::isfinite (GrainPool::interpolate (source.getLeft(), 8, position))) << position;
+        EXPECT_TRUE (std::isfinite (readAt (source.getLeft(), 8, position))) << position;
 
-    EXPECT_EQ (GrainPool::interpolate (source.getLeft(), 8, 100.0), source.getLeft()[5]);
-    EXPECT_EQ (GrainPool::interpolate (source.getLeft(), 8, -5.0), source.getLeft()[1]);
+    EXPECT_EQ (readAt (source.getLeft(), 8, 100.0), source.getLeft()[5]);
+    EXPECT_EQ (readAt (source.getLeft(), 8, -5.0), source.getLeft()[1]);
 }
 
 //==============================================================================

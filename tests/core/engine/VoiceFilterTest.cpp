@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/VoiceFilter.h"
+#include "engine/VoiceFilterBank.h"
 
 #include <cmath>
 #include <vector>
@@ -8,6 +8,14 @@
 namespace
 {
     constexpr int controlBlock = 64;
+
+    // One channel through the bank, with the coefficients in force now.
+    void filterAlone (VoiceFilter& filter, float* samples, int numSamples)
+    {
+        filter.startSchedule();
+        const VoiceFilterBank::Channel channel { samples, &filter };
+        VoiceFilterBank::process (&channel, 1, numSamples);
+    }
 
     // What the voice does: one smoothing step per control block, then the block filtered.
     void runBlocks (VoiceFilter& filter, std::vector<float>& block, float cutoff, float resonance, int numBlocks,
@@ -21,7 +29,7 @@ namespace
             for (int i = 0; i < controlBlock; ++i)
                 block[(size_t) i] = input (b * controlBlock + i);
 
-            filter.process (block.data(), controlBlock);
+            filterAlone (filter, block.data(), controlBlock);
         }
     }
 
@@ -186,7 +194,7 @@ TEST (VoiceFilter, RecoversFromASampleThatIsNotANumber)
     VoiceFilter filter;
     std::vector<float> block (controlBlock, 0.5f);
     block[10] = std::nanf ("");
-    filter.process (block.data(), controlBlock);
+    filterAlone (filter, block.data(), controlBlock);
 
     runBlocks (filter, block, 1000.0f, 0.3f, 2, dc);
 
