@@ -382,7 +382,23 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
     filterLeft.startSchedule();
     filterRight.startSchedule();
 
-    for (int position = 0; numSamples > 0;)
+    // The grains that play are rendered in one go up to where a new one starts or the gain
+    // changes: every sample still sums the same grains in the same order.
+    int rendered = 0;
+    float grainGain = 0.0f;
+
+    const auto renderGrainsUpTo = [&] (int end)
+    {
+        if (end > rendered)
+            grainPool.render (sourceLeft, sourceRight, sourceLength, accumulatorLeft.get() + rendered,
+                              accumulatorRight.get() + rendered, end - rendered, grainGain);
+
+        rendered = end;
+    };
+
+    int position = 0;
+
+    while (numSamples > 0)
     {
         if (controlCounter == 0)
         {
@@ -391,13 +407,18 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
             filterRight.scheduleFrom (position);
         }
 
+        const float gain = rawValue (modulatedParameters, gainParameter);
+
+        if (grainCounter == 0 || gain != grainGain)
+        {
+            renderGrainsUpTo (position);
+            grainGain = gain;
+        }
+
         if (grainCounter == 0)
             scheduleNextGrain (sound, sample);
 
         const int length = juce::jmin (grainInterval - grainCounter, controlBlockSize - controlCounter, numSamples);
-
-        grainPool.render (sourceLeft, sourceRight, sourceLength, accumulatorLeft.get() + position,
-                          accumulatorRight.get() + position, length, rawValue (modulatedParameters, gainParameter));
 
         // The voice envelope runs here, in step with the control blocks that may read it;
         // its gains are applied once the filters have run.
@@ -416,6 +437,8 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
         if (grainCounter >= grainInterval)
             grainCounter = 0;
     }
+
+    renderGrainsUpTo (position);
 }
 
 void BriskoVoice::mix (float* left, const float* right, float* outLeft, float* outRight, int numSamples) noexcept

@@ -50,7 +50,7 @@ public:
     const Grain* spawnGrain (int numSourceSamples, double sampleRate, double pitchRatio,
                              const std::vector<EngineParameter>& parameters) noexcept;
 
-    /** Adds all active grains into both outputs, in pieces of at most 64 samples. A missing
+    /** Adds all active grains into both outputs, in pieces of at most 256 samples. A missing
         left channel or a source shorter than 4 samples ends every grain instead.
     */
     void render (const float* sourceLeft, const float* sourceRight, int numSourceSamples,

@@ -176,9 +176,9 @@ namespace HWY_NAMESPACE
         taps.afterNext = hn::Load (d, values[3]);
     }
 
-    // The Catmull-Rom weights of the four taps at fraction t, each times the level.
+    // The Catmull-Rom weights of the four taps at fraction t.
     template <class D>
-    HWY_INLINE Taps<D> weightsAt (D d, hn::Vec<D> t, hn::Vec<D> level)
+    HWY_INLINE Taps<D> weightsAt (D d, hn::Vec<D> t)
     {
         const auto half = hn::Set (d, 0.5f);
         const auto one = hn::Set (d, 1.0f);
@@ -190,10 +190,10 @@ namespace HWY_NAMESPACE
         // t (-0.5 + t (1 - 0.5 t)), 1 + t^2 (1.5 t - 2.5), t (0.5 + t (2 - 1.5 t)), t^2 (0.5 t - 0.5):
         // at t = 0 exactly 0, 1, 0, 0, so the sample itself comes through unchanged.
         Taps<D> w;
-        w.before = hn::Mul (hn::Mul (t, hn::MulSub (t, hn::NegMulAdd (half, t, one), half)), level);
-        w.at = hn::Mul (hn::MulAdd (tt, hn::MulSub (oneAndHalf, t, twoAndHalf), one), level);
-        w.after = hn::Mul (hn::Mul (t, hn::MulAdd (t, hn::NegMulAdd (oneAndHalf, t, two), half)), level);
-        w.afterNext = hn::Mul (hn::Mul (tt, hn::MulSub (half, t, half)), level);
+        w.before = hn::Mul (t, hn::MulSub (t, hn::NegMulAdd (half, t, one), half));
+        w.at = hn::MulAdd (tt, hn::MulSub (oneAndHalf, t, twoAndHalf), one);
+        w.after = hn::Mul (t, hn::MulAdd (t, hn::NegMulAdd (oneAndHalf, t, two), half));
+        w.afterNext = hn::Mul (tt, hn::MulSub (half, t, half));
         return w;
     }
 
@@ -211,38 +211,65 @@ namespace HWY_NAMESPACE
         float leftToLeft, rightToLeft, leftToRight, rightToRight;
     };
 
-    // Samples j .. j + lanes - 1 of the piece, for the tag's number of lanes.
-    template <bool stereo, class D>
-    HWY_INLINE void renderLanes (D d, const Piece& piece, int j, const float* left, const float* right,
+    // Samples j .. j + lanes - 1 of the piece, added into outLeft [0, lanes) and outRight.
+    template <bool stereo>
+    HWY_INLINE void renderLanes (const Piece& piece, int j, const float* left, const float* right,
                                  const PanGains& pan, float* outLeft, float* outRight)
     {
-        const auto w = weightsAt (d, hn::LoadU (d, piece.fraction + j), hn::LoadU (d, piece.level + j));
-        const auto l = interpolate (d, left, piece.first + j, w);
-        const auto r = stereo ? interpolate (d, right, piece.first + j, w) : l;
+        const FloatTag d;
+        const auto level = hn::Load (d, piece.level + j);
+        const auto w = weightsAt (d, hn::Load (d, piece.fraction + j));
+        const auto l = hn::Mul (interpolate (d, left, piece.first + j, w), level);
+        const auto r = stereo ? hn::Mul (interpolate (d, right, piece.first + j, w), level) : l;
 
         const auto mixedLeft = hn::MulAdd (l, hn::Set (d, pan.leftToLeft),
-                                           hn::MulAdd (r, hn::Set (d, pan.rightToLeft), hn::LoadU (d, outLeft + j)));
+                                           hn::MulAdd (r, hn::Set (d, pan.rightToLeft), hn::LoadU (d, outLeft)));
         const auto mixedRight = hn::MulAdd (l, hn::Set (d, pan.leftToRight),
-                                            hn::MulAdd (r, hn::Set (d, pan.rightToRight), hn::LoadU (d, outRight + j)));
-        hn::StoreU (mixedLeft, d, outLeft + j);
-        hn::StoreU (mixedRight, d, outRight + j);
+                                            hn::MulAdd (r, hn::Set (d, pan.rightToRight), hn::LoadU (d, outRight)));
+        hn::StoreU (mixedLeft, d, outLeft);
+        hn::StoreU (mixedRight, d, outRight);
     }
 
     template <bool stereo>
-    HWY_INLINE void renderSamples (const Piece& piece, int numSamples, const float* left, const float* right,
+    HWY_INLINE void renderSamples (Piece& piece, int numSamples, const float* left, const float* right,
                                    const PanGains& pan, float* outLeft, float* outRight)
     {
-        const FloatTag d;
-        const int lanes = (int) hn::Lanes (d);
+        constexpr int lanes = (int) hn::MaxLanes (FloatTag());
         int j = 0;
 
         for (; j + lanes <= numSamples; j += lanes)
-            renderLanes<stereo> (d, piece, j, left, right, pan, outLeft, outRight);
+            renderLanes<stereo> (piece, j, left, right, pan, outLeft + j, outRight + j);
 
-        const hn::CappedTag<float, 1> d1;
+        const int rest = numSamples - j;
 
-        for (; j < numSamples; ++j)
-            renderLanes<stereo> (d1, piece, j, left, right, pan, outLeft, outRight);
+        if (rest == 0)
+            return;
+
+        // The last samples as one more vector: the lanes past the piece read where its last
+        // sample does, at level 0, into copies of the outputs of which only the piece's part
+        // goes back.
+        for (int k = numSamples; k < j + lanes; ++k)
+        {
+            piece.first[k] = piece.first[numSamples - 1];
+            piece.fraction[k] = 0.0f;
+            piece.level[k] = 0.0f;
+        }
+
+        alignas (64) float lastLeft[lanes] = {}, lastRight[lanes] = {};
+
+        for (int k = 0; k < rest; ++k)
+        {
+            lastLeft[k] = outLeft[j + k];
+            lastRight[k] = outRight[j + k];
+        }
+
+        renderLanes<stereo> (piece, j, left, right, pan, lastLeft, lastRight);
+
+        for (int k = 0; k < rest; ++k)
+        {
+            outLeft[j + k] = lastLeft[k];
+            outRight[j + k] = lastRight[k];
+        }
     }
 
     //==============================================================================

@@ -18,7 +18,7 @@
 namespace GrainRenderer
 {
     /** The longest piece one call renders; the grain pool cuts longer ones. */
-    constexpr int maxPiece = 64;
+    constexpr int maxPiece = 256;
 
     /** The sample the grains read: a one-channel source has right == left. At least 4
         samples long.

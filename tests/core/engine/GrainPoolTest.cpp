@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineTestRig.h"
 #include "engine/GrainPool.h"
 #include "parameters/SoundParameterDefaults.h"
 
@@ -607,6 +608,69 @@ TEST (GrainPool, ReverseProbabilityExtremes)
             auto* grain = pool.spawnGrain (100000, rate, 1.0, parameters);
             ASSERT_NE (grain, nullptr);
             EXPECT_EQ (grain->increment < 0.0, backwards) << probability;
+        }
+    }
+}
+
+//==============================================================================
+namespace
+{
+    // Grains of every kind the loop settles differently, rendered in pieces of every length
+    // from 1 to 70 samples: stages that start and end inside pieces, grains that end,
+    // backwards, reads clamped at both ends of the source, whole-sample positions, swapped
+    // channels and pans.
+    juce::AudioBuffer<float> renderGrainKinds (bool stereo)
+    {
+        constexpr int sourceLength = 2000;
+        std::vector<float> left (sourceLength), right (sourceLength);
+
+        for (int i = 0; i < sourceLength; ++i)
+        {
+            left[(size_t) i] = 0.6f * std::sin (0.9f * (float) i) + 0.3f * std::sin (0.05f * (float) i);
+            right[(size_t) i] = 0.5f * std::sin (1.7f * (float) i + 1.0f);
+        }
+
+        std::vector<Grain> grains { forwardGrain (100.37, 1.1, 7, 29, 13), forwardGrain (1500.2, -0.73, 40, 60, 200),
+                                    forwardGrain (sourceLength - 20.5, 2.5, 3, 5, 30), forwardGrain (3.2, -1.7, 10, 10, 10),
+                                    forwardGrain (500.0, 1.0, 16, 16, 16), forwardGrain (900.6, 0.31, 1, 150, 400) };
+        grains[1].swapChannels = true;
+        grains[1].panLeft = 0.4f;
+        grains[2].panRight = 0.7f;
+        grains[5].gain = 0.3f;
+
+        GrainPool pool;
+
+        for (const auto& grain : grains)
+            pool.takeFreeGrain (grain);
+
+        juce::AudioBuffer<float> out (2, 70 * 71 / 2);
+        out.clear();
+
+        for (int length = 1, done = 0; length <= 70; done += length++)
+            pool.render (left.data(), stereo ? right.data() : nullptr, sourceLength,
+                         out.getWritePointer (0, done), out.getWritePointer (1, done), length, 0.8f);
+
+        return out;
+    }
+}
+
+TEST (GrainPool, EveryInstructionSetRendersAsThePortableOne)
+{
+    for (bool stereo : { true, false })
+    {
+        const auto portable = [&]
+        {
+            const EngineTest::OnlyTarget scalar (HWY_SCALAR);
+            return renderGrainKinds (stereo);
+        }();
+
+        ASSERT_GT (portable.getMagnitude (0, portable.getNumSamples()), 0.1f);
+
+        for (const auto target : EngineTest::simdTargets())
+        {
+            const EngineTest::OnlyTarget only (target);
+            EXPECT_LT (EngineTest::differenceDb (portable, renderGrainKinds (stereo)), -100.0)
+                << hwy::TargetName (target) << (stereo ? " stereo" : " mono");
         }
     }
 }

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "EnginePatches.h"
+#include "engine/EngineTestRig.h"
 
+#include <hwy/highway.h>
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cmath>
 #include <ostream>
 
-// The benchmark's patches rendered through the processor, against what the engine rendered
-// before its grain loop and filter were rewritten for speed. The fixtures are 32-bit float
+// The benchmark's patches rendered through the processor by the portable scalar build of the
+// engine's inner loops, against what the engine rendered before those loops were rewritten
+// for speed; and by every SIMD build this CPU runs, against the scalar one. The fixtures are 32-bit float
 // WAV files of 16 blocks each; they were written by this test, from the source tree, with
 //     BRISKO_WRITE_ENGINE_FIXTURES=tests/core/engine/fixtures build/tests/brisko_core_tests --gtest_filter='*PatchRender*'
 // on the engine as it was then (scalar double-precision interpolation, four filter passes
@@ -16,6 +19,8 @@
 namespace
 {
     using namespace EnginePatches;
+    using EngineTest::differenceDb;
+    using EngineTest::OnlyTarget;
 
     struct PatchCase
     {
@@ -82,32 +87,18 @@ namespace
         return audio;
     }
 
-    // The difference's energy against the reference's, in dB.
-    double differenceDb (const juce::AudioBuffer<float>& reference, const juce::AudioBuffer<float>& other)
-    {
-        double signal = 0.0, error = 0.0;
-
-        for (int channel = 0; channel < reference.getNumChannels(); ++channel)
-        {
-            for (int i = 0; i < reference.getNumSamples(); ++i)
-            {
-                const double r = reference.getSample (channel, i);
-                const double d = other.getSample (channel, i) - r;
-                signal += r * r;
-                error += d * d;
-            }
-        }
-
-        return error > 0.0 ? 10.0 * std::log10 (error / signal) : -400.0;
-    }
-
     class PatchRender : public ::testing::TestWithParam<PatchCase> {};
 }
 
 TEST_P (PatchRender, SoundsAsTheEngineDidBefore)
 {
     const auto& c = GetParam();
-    const auto rendered = renderPatch (c);
+    const auto rendered = [&]
+    {
+        const OnlyTarget scalar (HWY_SCALAR);
+        return renderPatch (c);
+    }();
+
     ASSERT_GT (rendered.getRMSLevel (0, 0, rendered.getNumSamples()), 1.0e-3f);
 
     const auto writeFolder = juce::SystemStats::getEnvironmentVariable ("BRISKO_WRITE_ENGINE_FIXTURES", {});
@@ -125,6 +116,23 @@ TEST_P (PatchRender, SoundsAsTheEngineDidBefore)
     ASSERT_EQ (fixture.getNumChannels(), 2);
 
     EXPECT_LT (differenceDb (fixture, rendered), -100.0);
+}
+
+TEST_P (PatchRender, EveryInstructionSetSoundsAsThePortableOne)
+{
+    const auto& c = GetParam();
+    const auto portable = [&]
+    {
+        const OnlyTarget scalar (HWY_SCALAR);
+        return renderPatch (c);
+    }();
+
+    for (const auto target : EngineTest::simdTargets())
+    {
+        const OnlyTarget only (target);
+        const auto rendered = renderPatch (c);
+        EXPECT_LT (differenceDb (portable, rendered), -100.0) << hwy::TargetName (target);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Engine, PatchRender, ::testing::Values (
