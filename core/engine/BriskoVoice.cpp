@@ -1,6 +1,7 @@
 #include "engine/BriskoVoice.h"
 
 #include "engine/BriskoSound.h"
+#include "engine/SimdTarget.h"
 #include "parameters/ParameterRounding.h"
 #include "parameters/SoundParameterDefaults.h"
 #include "queues/ThreadQueues.h"
@@ -55,6 +56,7 @@ BriskoVoice::BriskoVoice (EngineEventQueues& eventQueues, WavetableBank* wavetab
       modulatedParameters ((size_t) BriskoSound::numParameters),
       engineEvents (eventQueues)
 {
+    SimdTarget::choose();
 }
 
 bool BriskoVoice::canPlaySound (juce::SynthesiserSound* sound)

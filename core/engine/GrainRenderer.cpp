@@ -2,6 +2,7 @@
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "engine/GrainRenderer.cpp"
 #include <hwy/foreach_target.h>
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "engine/GrainRenderer.h"
@@ -50,10 +51,12 @@ namespace HWY_NAMESPACE
         const auto highest = hn::Set (dd, (double) (numSourceSamples - 3));
         const auto nearlyOnSample = hn::Set (dd, 0.005);
         const auto one = hn::Set (di, 1);
+        const auto stride = hn::Set (dd, (double) lanes);
+        auto offsets = hn::Iota (dd, 0.0);
 
-        for (int j = 0; j < numSamples; j += lanes)
+        for (int j = 0; j < numSamples; j += lanes, offsets = hn::Add (offsets, stride))
         {
-            auto p = hn::MulAdd (hn::Iota (dd, (double) j), step, start);
+            auto p = hn::MulAdd (offsets, step, start);
 
             if constexpr (clamp)
                 p = hn::Min (hn::IfThenElse (hn::Ge (p, lowest), p, lowest), highest);
@@ -75,9 +78,11 @@ namespace HWY_NAMESPACE
         const auto start = hn::Set (d, level0);
         const auto slope = hn::Set (d, step);
         const auto one = hn::Set (d, 1.0f);
+        const auto stride = hn::Set (d, (float) lanes);
+        auto offsets = hn::Iota (d, 0.0f);
 
-        for (int k = 0; k < count; k += lanes)
-            hn::StoreU (hn::Min (hn::MulAdd (hn::Iota (d, (float) k), slope, start), one), d, levels + k);
+        for (int k = 0; k < count; k += lanes, offsets = hn::Add (offsets, stride))
+            hn::StoreU (hn::Min (hn::MulAdd (offsets, slope, start), one), d, levels + k);
     }
 
     // The levels at counter, counter + 1, ...: the attack rises from 0 by 1 / attack, the
@@ -306,6 +311,21 @@ namespace HWY_NAMESPACE
         grain.position += (double) n * grain.increment;
     }
 
+    // The first two cache lines the next grain reads, in its direction, fetched while this
+    // one renders: grains read far apart in a large sample.
+    HWY_INLINE void prefetchStart (const Grain& grain, const Source& source)
+    {
+        constexpr int line = 16;
+        const int at = grain.position >= 1.0 ? (int) std::min (grain.position, (double) (source.numSamples - 3)) : 1;
+        const int then = grain.increment < 0.0 ? std::max (at - line, 0) : std::min (at + line, source.numSamples - 1);
+
+        for (const auto* channel : { source.left, source.right })
+        {
+            hwy::Prefetch (channel + at);
+            hwy::Prefetch (channel + then);
+        }
+    }
+
     void RenderGrains (Grain* grains, int* highestIndex, const Source* source, float* outLeft, float* outRight,
                        int numSamples, float gain)
     {
@@ -323,6 +343,9 @@ namespace HWY_NAMESPACE
 
                 continue;
             }
+
+            if (i < *highestIndex)
+                prefetchStart (grains[i + 1], *source);
 
             renderGrain (grain, *source, outLeft, outRight, numSamples, gain);
             last = i;
