@@ -8,7 +8,7 @@
 namespace
 {
     // Sounds are built on the message thread and change their quanta on the audio thread.
-    juce::uint32 takeQuantaVersion() noexcept
+    juce::uint32 takeLayoutVersion() noexcept
     {
         static std::atomic<juce::uint32> next { 0 };
         return ++next;
@@ -19,7 +19,7 @@ BriskoSound::BriskoSound (SoundSettings& soundSettings, SlotParameters& slotPara
     : modulators (wavetables),
       settings (&soundSettings),
       slot (soundSettings.getSlot()),
-      quantaVersion (takeQuantaVersion())
+      layoutVersion (takeLayoutVersion())
 {
     buildParameterBlock (slotParameters);
 }
@@ -74,7 +74,7 @@ void BriskoSound::applyQuantaChange (QuantaChange& change)
     if (isDirectParameter (change.parameter))
     {
         parameters[(size_t) change.parameter].quanta.swap (change.quanta);
-        quantaVersion = takeQuantaVersion();
+        layoutVersion = takeLayoutVersion();
     }
 }
 

@@ -72,7 +72,7 @@ void BriskoSynth::renderVoices (juce::AudioBuffer<float>& output, int startSampl
             if (rendered < segment)
             {
                 if (rendered > 0)
-                    briskoVoice->filterAndShape (rendered);
+                    briskoVoice->filterAlone (rendered);
 
                 continue;
             }

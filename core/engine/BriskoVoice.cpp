@@ -187,13 +187,13 @@ void BriskoVoice::renderFade (BriskoSound& sound, const WeakRefBuffer& sample)
 
     const int length = juce::jlimit (1, fadeCapacity, juce::roundToInt (getPlaybackRate() * stealFadeSeconds));
     renderChunks (sound, sample, length);
-    filterAndShape (length);
+    filterAlone (length);
 
     for (int i = 0; i < length; ++i)
     {
         const auto gain = (float) (length - i) / (float) length;
-        fadeLeft[i] += gain * accumulatorLeft[i];
-        fadeRight[i] += gain * accumulatorRight[i];
+        fadeLeft[i] += gain * (accumulatorLeft[i] * envelopeGains[i]);
+        fadeRight[i] += gain * (accumulatorRight[i] * envelopeGains[i]);
     }
 
     juce::FloatVectorOperations::fill (accumulatorLeft.get(), accumulatorFloor, length);
@@ -243,7 +243,7 @@ void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSa
         const int segment = juce::jmin (numSamples, accumulatorCapacity);
 
         if (renderSegment (output, startSample, segment) > 0)
-            filterAndShape (pendingLength);
+            filterAlone (pendingLength);
 
         finishSegment (output, segment == numSamples);
         startSample += segment;
@@ -255,7 +255,6 @@ int BriskoVoice::renderSegment (juce::AudioBuffer<float>& output, int startSampl
 {
     segmentSound = nullptr;
     pendingLength = 0;
-    pendingShaped = false;
 
     if (numSamples <= 0 || output.getNumChannels() < 1)
         return 0;
@@ -307,18 +306,10 @@ int BriskoVoice::addFilterChannels (VoiceFilterBank::Channel* channels) noexcept
     return 2;
 }
 
-void BriskoVoice::filterAndShape (int numSamples) noexcept
+void BriskoVoice::filterAlone (int numSamples) noexcept
 {
     VoiceFilterBank::Channel channels[2];
     VoiceFilterBank::process (channels, addFilterChannels (channels), numSamples);
-    shape (numSamples);
-}
-
-void BriskoVoice::shape (int numSamples) noexcept
-{
-    juce::FloatVectorOperations::multiply (accumulatorLeft.get(), envelopeGains.get(), numSamples);
-    juce::FloatVectorOperations::multiply (accumulatorRight.get(), envelopeGains.get(), numSamples);
-    pendingShaped = true;
 }
 
 void BriskoVoice::finishSegment (juce::AudioBuffer<float>& output, bool endOfBlock)
@@ -328,17 +319,9 @@ void BriskoVoice::finishSegment (juce::AudioBuffer<float>& output, bool endOfBlo
 
     if (pendingLength > 0)
     {
-        if (! pendingShaped)
-            shape (pendingLength);
-
         float* outLeft = output.getWritePointer (0, pendingStart);
         float* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, pendingStart) : nullptr;
-
-        if (! segmentSound->getSettings().isSilent())
-            mix (accumulatorLeft.get(), accumulatorRight.get(), outLeft, outRight, pendingLength);
-
-        juce::FloatVectorOperations::fill (accumulatorLeft.get(), accumulatorFloor, pendingLength);
-        juce::FloatVectorOperations::fill (accumulatorRight.get(), accumulatorFloor, pendingLength);
+        addShaped (outLeft, outRight, pendingLength, ! segmentSound->getSettings().isSilent());
         pendingLength = 0;
     }
 
@@ -443,6 +426,31 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
     renderGrainsUpTo (position);
 }
 
+void BriskoVoice::addShaped (float* outLeft, float* outRight, int numSamples, bool audible) noexcept
+{
+    float* left = accumulatorLeft.get();
+    float* right = accumulatorRight.get();
+    const float* gains = envelopeGains.get();
+
+    // One pass: the envelope, the output, and the floor back in the working buffers.
+    if (audible && outRight != nullptr)
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            outLeft[i] += left[i] * gains[i];
+            outRight[i] += right[i] * gains[i];
+        }
+    }
+    else if (audible)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            outLeft[i] += left[i] * gains[i] + right[i] * gains[i] * 0.5f;
+    }
+
+    juce::FloatVectorOperations::fill (left, accumulatorFloor, numSamples);
+    juce::FloatVectorOperations::fill (right, accumulatorFloor, numSamples);
+}
+
 void BriskoVoice::mix (float* left, const float* right, float* outLeft, float* outRight, int numSamples) noexcept
 {
     if (outRight != nullptr)
@@ -491,23 +499,20 @@ void BriskoVoice::controlRateUpdate (BriskoSound& sound)
 
 void BriskoVoice::copyParameters (const BriskoSound& sound)
 {
-    // The quanta lists are copied only when they changed: the routes never touch them.
-    // Element-wise, the entries keep their storage, so this allocates only when a list grew.
-    if (sound.getQuantaVersion() != copiedQuantaVersion || modulatedParameters.size() != sound.parameters.size())
+    // Ranges and quanta lists are copied only when they changed: the routes and the voice
+    // change values and flags only. Element-wise, the entries keep their storage, so this
+    // allocates only when a list grew.
+    if (sound.getLayoutVersion() != copiedLayoutVersion || modulatedParameters.size() != sound.parameters.size())
     {
         modulatedParameters = sound.parameters;
-        copiedQuantaVersion = sound.getQuantaVersion();
+        copiedLayoutVersion = sound.getLayoutVersion();
         return;
     }
 
     for (size_t i = 0; i < modulatedParameters.size(); ++i)
     {
-        auto& entry = modulatedParameters[i];
-        const auto& source = sound.parameters[i];
-        entry.value = source.value;
-        entry.min = source.min;
-        entry.max = source.max;
-        entry.quantized = source.quantized;
+        modulatedParameters[i].value = sound.parameters[i].value;
+        modulatedParameters[i].quantized = sound.parameters[i].quantized;
     }
 }
 

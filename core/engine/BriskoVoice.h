@@ -68,11 +68,11 @@ public:
     /** The working buffers and their filters, for the synthesiser's filter bank; returns 2. */
     int addFilterChannels (VoiceFilterBank::Channel* channels) noexcept;
 
-    /** Filters and envelopes numSamples of the working buffers: the voice alone. */
-    void filterAndShape (int numSamples) noexcept;
+    /** Filters numSamples of the working buffers: the voice alone. */
+    void filterAlone (int numSamples) noexcept;
 
-    /** The last step: the voice envelope (unless filterAndShape applied it), the output, and
-        after the block's last segment the test for the end of the note.
+    /** The last step: the voice envelope, the output, and after the block's last segment the
+        test for the end of the note.
     */
     void finishSegment (juce::AudioBuffer<float>& output, bool endOfBlock);
 
@@ -129,7 +129,11 @@ private:
     /** The samples of this segment the start delay still silences. */
     int skipStartDelay (BriskoSound& sound, int numSamples);
     void renderChunks (BriskoSound& sound, const WeakRefBuffer& sample, int numSamples);
-    void shape (int numSamples) noexcept;
+
+    /** The working buffers times the envelope gains, added to the output when audible (with
+        one output channel, left + 0.5 x right); the buffers then hold the floor again.
+    */
+    void addShaped (float* outLeft, float* outRight, int numSamples, bool audible) noexcept;
     void renderFade (BriskoSound& sound, const WeakRefBuffer& sample);
     void mixFade (float* outLeft, float* outRight, int numSamples) noexcept;
 
@@ -143,7 +147,6 @@ private:
     BriskoSound* segmentSound = nullptr;        // between renderSegment and finishSegment
     int pendingStart = 0;                       // where in the output the rendered samples go
     int pendingLength = 0;
-    bool pendingShaped = false;
     juce::HeapBlock<float> fadeLeft, fadeRight;
     int fadeStart = 0;                  // the fade's next sample to mix
     int fadeRemaining = 0;              // and how many are left
@@ -153,7 +156,7 @@ private:
     RouteList routes;
     ModulatorSet modulators;
     std::vector<EngineParameter> modulatedParameters;
-    juce::uint32 copiedQuantaVersion = 0;       // BriskoSound::getQuantaVersion of the lists copied
+    juce::uint32 copiedLayoutVersion = 0;       // BriskoSound::getLayoutVersion of the ranges and lists copied
     double tempo = 2.0;
     double pitchRatio = 1.0;
     bool quantiseFirstGrainPending = false;

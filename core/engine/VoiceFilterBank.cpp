@@ -104,6 +104,7 @@ namespace HWY_NAMESPACE
                     low[lane] = state.low;
                     band[lane] = state.band;
                     types[lane] = filter.getType();
+                    allLowPass = allLowPass && (types[lane] == 0 || types[lane] == 4);
                     next[lane] = 1;
                 }
                 else
@@ -120,6 +121,17 @@ namespace HWY_NAMESPACE
         }
 
         void process (int numSamples)
+        {
+            if (allLowPass)
+                processAs<true> (numSamples);
+            else
+                processAs<false> (numSamples);
+        }
+
+    private:
+        // Every channel low-pass (the usual case) needs no choice of output per lane.
+        template <bool lowPassOnly>
+        void processAs (int numSamples)
         {
             const FloatTag d;
             const hn::RebindToSigned<FloatTag> di;
@@ -208,11 +220,18 @@ namespace HWY_NAMESPACE
                         lowV[g] = lo;
                         bandV[g] = bd;
 
-                        const auto y = hn::IfThenElse (isLow[g], lo,
-                                         hn::IfThenElse (isHigh[g], high,
-                                           hn::IfThenElse (isBand[g], bd,
-                                             hn::IfThenElse (isNotch[g], hn::Add (high, lo), x))));
-                        hn::Store (y, d, slot);
+                        if constexpr (lowPassOnly)
+                        {
+                            hn::Store (lo, d, slot);
+                        }
+                        else
+                        {
+                            const auto y = hn::IfThenElse (isLow[g], lo,
+                                             hn::IfThenElse (isHigh[g], high,
+                                               hn::IfThenElse (isBand[g], bd,
+                                                 hn::IfThenElse (isNotch[g], hn::Add (high, lo), x))));
+                            hn::Store (y, d, slot);
+                        }
                     }
                 }
 
@@ -243,7 +262,6 @@ namespace HWY_NAMESPACE
                 filters[lane]->setState ({ low[lane], band[lane] });
         }
 
-    private:
         // Where lane's samples t .. t + length are read from: the channel itself for a whole
         // row, else a copy padded with silence.
         const float* rowFor (int lane, int t, int length, float* padded) const
@@ -306,6 +324,7 @@ namespace HWY_NAMESPACE
         }
 
         const int count;
+        bool allLowPass = true;
         int nextPosition = noPosition;
         VoiceFilter* filters[maxLanes];
         float* samples[maxLanes];
