@@ -311,18 +311,18 @@ namespace HWY_NAMESPACE
         grain.position += (double) n * grain.increment;
     }
 
-    // The first two cache lines the next grain reads, in its direction, fetched while this
-    // one renders: grains read far apart in a large sample.
+    // The first cache lines the next grain reads, in its direction, fetched while this one
+    // renders: grains read far apart in a large sample.
     HWY_INLINE void prefetchStart (const Grain& grain, const Source& source)
     {
-        constexpr int line = 16;
+        constexpr int line = 16, numLines = 6;
         const int at = grain.position >= 1.0 ? (int) std::min (grain.position, (double) (source.numSamples - 3)) : 1;
-        const int then = grain.increment < 0.0 ? std::max (at - line, 0) : std::min (at + line, source.numSamples - 1);
+        const int step = grain.increment < 0.0 ? -line : line;
 
-        for (const auto* channel : { source.left, source.right })
+        for (int k = 0, i = at; k < numLines && i >= 0 && i < source.numSamples; ++k, i += step)
         {
-            hwy::Prefetch (channel + at);
-            hwy::Prefetch (channel + then);
+            hwy::Prefetch (source.left + i);
+            hwy::Prefetch (source.right + i);
         }
     }
 
