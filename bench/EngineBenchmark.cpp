@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "host/HostInterface.h"
+#include "EnginePatches.h"
 
 #include <chrono>
 #include <cmath>
@@ -9,101 +9,21 @@
 // The engine rendering through the processor, against a plain loop that does only what a
 // grain costs at least: cubic interpolation, the grain envelope and the pan of the same
 // grains. Both run in every iteration on the same grains, so a noisy machine slows both;
-// the ratio of their times per grain-sample is the figure to compare.
+// the ratio of their times (speedOverReference: how many times faster the engine is) is the
+// figure to compare. The render benchmark plays a real patch and gives its real-time factor.
 namespace
 {
-    constexpr double sampleRate = 44100.0;
-    constexpr int blockSize = 512;
+    using namespace EnginePatches;
 
-    struct Patch
-    {
-        int numVoices;
-        int maxGrains;
-        int numNotes;
-        double grainRate, attack, sustain, release, pitch, cutoff;
-        int warmUpBlocks;
-    };
-
-    // 32 voices of 1000 grains, every pool full: 0.004 s apart, each grain 4 s long, read
-    // between the source's samples.
-    const Patch maximum { 32, 1000, 32, 0.004, 0.01, 1.0, 3.0, 1.1, 17000.0, 400 };
-
-    // Eight held notes on two slots, sixteen voices: some ten grains each, filtered, moving.
-    const Patch typical { 16, 300, 8, 0.02, 0.01, 0.05, 0.15, 1.5, 5000.0, 100 };
-
-    std::unique_ptr<WeakRefBuffer> makeSource (int numSamples)
-    {
-        auto buffer = WeakRefBuffer::create (2, numSamples, sampleRate);
-
-        for (int channel = 0; channel < 2; ++channel)
-        {
-            auto* samples = buffer->getWritePointer (channel);
-
-            for (int i = 0; i < numSamples; ++i)
-                samples[i] = 0.5f * (float) std::sin (0.031 * i + channel) + 0.3f * (float) std::sin (0.0071 * i);
-        }
-
-        return buffer;
-    }
-
-    //==============================================================================
-    class Engine
+    class Engine : public Player
     {
     public:
-        explicit Engine (const Patch& patch)
+        explicit Engine (const Patch& patch) : Player (patch)
         {
-            processor.prepareToPlay (sampleRate, blockSize);
-            processor.setNumVoices (patch.numVoices);
-            processor.setMaxGrainsPerVoice (patch.maxGrains);
-
-            const int numSlots = patch.numNotes > 16 ? 1 : 2;
-
-            for (int slot = 0; slot < numSlots; ++slot)
-            {
-                auto& settings = *processor.soundSettingsList.get (slot);
-                settings.setNoteRangeMin (0);
-                settings.setNoteRangeMax (127);
-                settings.setPitchTracksKeys (false);
-
-                auto& parameters = *processor.getSlotParameters (slot);
-                parameters.setPlainValue (0, 0.05, false);
-                parameters.setPlainValue (2, patch.grainRate, false);
-                parameters.setPlainValue (3, patch.pitch, false);
-                parameters.setPlainValue (6, patch.cutoff, false);
-                parameters.setPlainValue (15, patch.attack, false);
-                parameters.setPlainValue (16, patch.release, false);
-                parameters.setPlainValue (17, patch.sustain, false);
-                parameters.setPlainValue (5, slot == 0 ? -0.3 : 0.3, false);
-
-                ModRoute route;
-                route.modulator = ModSourceId::lfo1;
-                route.target = 0;
-                route.IntensityHi = 0.05f;
-                route.quantised = false;
-                processor.getRouteList (slot)->addRoute (route);
-
-                processor.sampleTable.setPath (slot, "bench-source-" + juce::String (slot) + ".wav",
-                                               makeSource (10 * (int) sampleRate));
-            }
-
-            processor.refreshSlots (0, numSlots - 1);
-
-            juce::MidiBuffer notes;
-
-            for (int i = 0; i < patch.numNotes; ++i)
-                notes.addEvent (juce::MidiMessage::noteOn (1, 40 + i * 2, 0.9f), i);
-
-            render (notes);
-
             for (int i = 0; i < patch.warmUpBlocks; ++i)
                 render();
 
             source = processor.sampleTable.getLoadedBuffer (0);
-        }
-
-        void render (juce::MidiBuffer midi = {})
-        {
-            processor.processBlock (audio, midi);
         }
 
         // The grains the next block starts from, as the reference loop will render them.
@@ -121,8 +41,6 @@ namespace
             }
         }
 
-        HostInterface processor;
-        juce::AudioBuffer<float> audio { 2, blockSize };
         const WeakRefBuffer* source = nullptr;
     };
 
@@ -242,9 +160,36 @@ namespace
         state.counters["realTimeFactor"] = audioSeconds / engineSeconds;
         state.counters["engineGrainSamplesPerSecond"] = (double) grainSamples / engineSeconds;
         state.counters["referenceGrainSamplesPerSecond"] = (double) grainSamples / referenceSeconds;
-        state.counters["engineOverReference"] = engineSeconds / referenceSeconds;
+        state.counters["speedOverReference"] = referenceSeconds / engineSeconds;
+    }
+
+    // One core playing the patch block after block: faster than real time when above 1.
+    void renderInRealTime (benchmark::State& state, const Patch& patch)
+    {
+        Engine engine (patch);
+        std::vector<Grain> grains;
+        engine.takeGrains (grains);
+
+        using Clock = std::chrono::steady_clock;
+        double seconds = 0.0;
+        juce::int64 blocks = 0;
+
+        for (auto _ : state)
+        {
+            const auto start = Clock::now();
+            engine.render();
+            const auto end = Clock::now();
+
+            benchmark::DoNotOptimize (engine.audio.getReadPointer (0));
+            seconds += std::chrono::duration<double> (end - start).count();
+            ++blocks;
+        }
+
+        state.counters["activeGrains"] = (double) grains.size();
+        state.counters["realTimeFactor"] = (double) (blocks * blockSize) / sampleRate / seconds;
     }
 }
 
 BENCHMARK_CAPTURE (engineAgainstReference, maximum, maximum)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK_CAPTURE (engineAgainstReference, typical, typical)->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (renderInRealTime, layered, layered)->Unit (benchmark::kMillisecond);

@@ -21,6 +21,9 @@ set (BRISKO_JUCE_DEFINITIONS
 find_package (PkgConfig REQUIRED)
 # libmpg123 decodes MP3 behind the slots' own format; JUCE's MP3 decoder is not built.
 pkg_check_modules (BRISKO_CODECS REQUIRED IMPORTED_TARGET zlib flac vorbis vorbisfile vorbisenc ogg libpng libjpeg libmpg123)
+# Highway: the engine's inner loops are compiled for several instruction sets and the CPU's
+# best is chosen at run time.
+pkg_check_modules (BRISKO_SIMD REQUIRED IMPORTED_TARGET libhwy)
 
 function (brisko_add_juce_library name)
     cmake_parse_arguments (ARG "" "" "DEFINITIONS;MODULES" ${ARGN})

@@ -3,10 +3,23 @@
 #include "parameters/ModulatorParameterGroups.h"
 #include "parameters/SlotParameters.h"
 
+#include <atomic>
+
+namespace
+{
+    // Sounds are built on the message thread and change their quanta on the audio thread.
+    juce::uint32 takeLayoutVersion() noexcept
+    {
+        static std::atomic<juce::uint32> next { 0 };
+        return ++next;
+    }
+}
+
 BriskoSound::BriskoSound (SoundSettings& soundSettings, SlotParameters& slotParameters, WavetableBank* wavetables)
     : modulators (wavetables),
       settings (&soundSettings),
-      slot (soundSettings.getSlot())
+      slot (soundSettings.getSlot()),
+      layoutVersion (takeLayoutVersion())
 {
     buildParameterBlock (slotParameters);
 }
@@ -59,7 +72,10 @@ void BriskoSound::applyQuantaChange (QuantaChange& change)
 {
     // A swap: the drain allocates nothing, and the old list leaves with the record.
     if (isDirectParameter (change.parameter))
+    {
         parameters[(size_t) change.parameter].quanta.swap (change.quanta);
+        layoutVersion = takeLayoutVersion();
+    }
 }
 
 void BriskoSound::applyStepChange (const StepChange& change)

@@ -88,8 +88,14 @@ public:
 
     int getDisplayNote() const noexcept                     { return displayNote; }
 
+    /** New whenever the quanta lists change (applyQuantaChange), and never the same for two
+        sounds: a voice that copied the lists and the ranges (which never change once the
+        sound is built) knows when it must copy them again.
+    */
+    juce::uint32 getLayoutVersion() const noexcept          { return layoutVersion; }
+
     //==============================================================================
-    std::vector<EngineParameter> parameters;    // 85 entries; 0-18 are filled
+    std::vector<EngineParameter> parameters;    // 85 entries; 0-18 are filled; quanta change through applyQuantaChange, ranges never
     ModulatorSet modulators;                    // settings only: nothing runs here
     RouteList routes;
 
@@ -106,6 +112,7 @@ private:
     int slot;
     bool transportPlaying = false;
     int displayNote = -1;
+    juce::uint32 layoutVersion;
 
     JUCE_DECLARE_NON_COPYABLE (BriskoSound)
 };

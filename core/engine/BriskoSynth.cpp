@@ -49,6 +49,54 @@ void BriskoSynth::noteOn (int midiChannel, int midiNoteNumber, float velocity)
     }
 }
 
+void BriskoSynth::renderVoices (juce::AudioBuffer<float>& output, int startSample, int numSamples)
+{
+    while (numSamples > 0)
+    {
+        const int segment = juce::jmin (numSamples, BriskoVoice::accumulatorCapacity);
+        int numChannels = 0;
+
+        for (auto* voice : voices)
+        {
+            auto* briskoVoice = dynamic_cast<BriskoVoice*> (voice);
+
+            if (briskoVoice == nullptr)
+            {
+                voice->renderNextBlock (output, startSample, segment);
+                continue;
+            }
+
+            const int rendered = briskoVoice->renderSegment (output, startSample, segment);
+
+            // A voice whose start delay ends inside the segment has fewer samples to filter.
+            if (rendered < segment)
+            {
+                if (rendered > 0)
+                    briskoVoice->filterAlone (rendered);
+
+                continue;
+            }
+
+            if (numChannels + 2 > maxFilterChannels)
+            {
+                VoiceFilterBank::process (filterChannels.data(), numChannels, segment);
+                numChannels = 0;
+            }
+
+            numChannels += briskoVoice->addFilterChannels (filterChannels.data() + numChannels);
+        }
+
+        VoiceFilterBank::process (filterChannels.data(), numChannels, segment);
+
+        for (auto* voice : voices)
+            if (auto* briskoVoice = dynamic_cast<BriskoVoice*> (voice))
+                briskoVoice->finishSegment (output, segment == numSamples);
+
+        startSample += segment;
+        numSamples -= segment;
+    }
+}
+
 void BriskoSynth::handleController (int midiChannel, int controllerNumber, int controllerValue)
 {
     switch (controllerNumber)

@@ -5,8 +5,11 @@
 #include "engine/BriskoSound.h"
 #include "engine/BriskoVoice.h"
 
+#include <array>
+
 /** The engine's synthesiser: the framework's synthesiser with its own rules for which
-    sounds a note starts, how controllers reach the voices and which voice is stolen.
+    sounds a note starts, how controllers reach the voices and which voice is stolen, and a
+    render that runs the filters of all its voices side by side (VoiceFilterBank).
 
     Its lock is held for every render; the message thread and the preset load thread take it
     only to add, remove, resize or empty voices and to add sounds.
@@ -32,6 +35,12 @@ public:
     const juce::CriticalSection& getLock() const noexcept   { return lock; }
 
 protected:
+    /** Each voice renders up to its filters, the filters of all voices that rendered the
+        whole segment run together, then each voice finishes; in segments of at most 4096
+        samples.
+    */
+    void renderVoices (juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
+
     /** Among all but the six newest usable voices: the oldest playing the note, else the
         oldest that holds neither the lowest nor the highest note; failing both, the oldest.
         Never allocates.
@@ -43,6 +52,10 @@ private:
     // The index of the usable voice started next after the one at previous (-1: the oldest);
     // walking the list this way needs no storage.
     int findNextUsableByAge (juce::SynthesiserSound* soundToPlay, int previous) const;
+
+    // The channels the filter bank runs at once; more voices are filtered in several runs.
+    static constexpr int maxFilterChannels = 64;
+    std::array<VoiceFilterBank::Channel, maxFilterChannels> filterChannels;
 
     JUCE_DECLARE_NON_COPYABLE (BriskoSynth)
 };

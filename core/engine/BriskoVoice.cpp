@@ -1,6 +1,7 @@
 #include "engine/BriskoVoice.h"
 
 #include "engine/BriskoSound.h"
+#include "engine/SimdTarget.h"
 #include "parameters/ParameterRounding.h"
 #include "parameters/SoundParameterDefaults.h"
 #include "queues/ThreadQueues.h"
@@ -48,12 +49,14 @@ namespace
 BriskoVoice::BriskoVoice (EngineEventQueues& eventQueues, WavetableBank* wavetables)
     : accumulatorLeft ((size_t) accumulatorCapacity, true),
       accumulatorRight ((size_t) accumulatorCapacity, true),
+      envelopeGains ((size_t) accumulatorCapacity, true),
       fadeLeft ((size_t) fadeCapacity, true),
       fadeRight ((size_t) fadeCapacity, true),
       modulators (wavetables, &eventQueues),
       modulatedParameters ((size_t) BriskoSound::numParameters),
       engineEvents (eventQueues)
 {
+    SimdTarget::choose();
 }
 
 bool BriskoVoice::canPlaySound (juce::SynthesiserSound* sound)
@@ -105,7 +108,7 @@ void BriskoVoice::startNote (int midiNoteNumber, float velocity, juce::Synthesis
 
     pitchRatio = sample->getSampleRate() / fs * keyRatio;
 
-    modulatedParameters = sound->parameters;
+    copyParameters (*sound);
     tempo = sound->getTempo();
     grainInterval = computeGrainInterval();
 
@@ -184,12 +187,13 @@ void BriskoVoice::renderFade (BriskoSound& sound, const WeakRefBuffer& sample)
 
     const int length = juce::jlimit (1, fadeCapacity, juce::roundToInt (getPlaybackRate() * stealFadeSeconds));
     renderChunks (sound, sample, length);
+    filterAlone (length);
 
     for (int i = 0; i < length; ++i)
     {
         const auto gain = (float) (length - i) / (float) length;
-        fadeLeft[i] += gain * accumulatorLeft[i];
-        fadeRight[i] += gain * accumulatorRight[i];
+        fadeLeft[i] += gain * (accumulatorLeft[i] * envelopeGains[i]);
+        fadeRight[i] += gain * (accumulatorRight[i] * envelopeGains[i]);
     }
 
     juce::FloatVectorOperations::fill (accumulatorLeft.get(), accumulatorFloor, length);
@@ -233,8 +237,27 @@ void BriskoVoice::controllerMoved (int controllerNumber, int newControllerValue)
 //==============================================================================
 void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
+    // Blocks longer than the working buffers are rendered in pieces, never reallocated.
+    while (numSamples > 0)
+    {
+        const int segment = juce::jmin (numSamples, accumulatorCapacity);
+
+        if (renderSegment (output, startSample, segment) > 0)
+            filterAlone (pendingLength);
+
+        finishSegment (output, segment == numSamples);
+        startSample += segment;
+        numSamples -= segment;
+    }
+}
+
+int BriskoVoice::renderSegment (juce::AudioBuffer<float>& output, int startSample, int numSamples)
+{
+    segmentSound = nullptr;
+    pendingLength = 0;
+
     if (numSamples <= 0 || output.getNumChannels() < 1)
-        return;
+        return 0;
 
     float* outLeft = output.getWritePointer (0, startSample);
     float* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, startSample) : nullptr;
@@ -245,16 +268,17 @@ void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSa
     auto* sound = getPlayingSound();
 
     if (sound == nullptr)
-        return;
+        return 0;
 
     auto* sample = sound->getSampleBuffer();
 
     if (sample == nullptr)
     {
         finishNote();
-        return;
+        return 0;
     }
 
+    segmentSound = sound;
     modulators.setPostPositions (sound->claimDisplay (getCurrentlyPlayingNote()));
     RouteList::copyIfChanged (sound->routes, routes);
 
@@ -265,27 +289,46 @@ void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSa
     filterLeft.setType (settings.getFilterType());
     filterRight.setType (settings.getFilterType());
 
-    skipStartDelay (*sound, outLeft, outRight, numSamples);
+    const int skipped = skipStartDelay (*sound, numSamples);
+    pendingStart = startSample + skipped;
+    pendingLength = numSamples - skipped;
 
-    // Blocks longer than the working buffers are rendered in pieces, never reallocated.
-    while (numSamples > 0)
+    if (pendingLength > 0)
+        renderChunks (*sound, *sample, pendingLength);
+
+    return pendingLength;
+}
+
+int BriskoVoice::addFilterChannels (VoiceFilterBank::Channel* channels) noexcept
+{
+    channels[0] = { accumulatorLeft.get(), &filterLeft };
+    channels[1] = { accumulatorRight.get(), &filterRight };
+    return 2;
+}
+
+void BriskoVoice::filterAlone (int numSamples) noexcept
+{
+    VoiceFilterBank::Channel channels[2];
+    VoiceFilterBank::process (channels, addFilterChannels (channels), numSamples);
+}
+
+void BriskoVoice::finishSegment (juce::AudioBuffer<float>& output, bool endOfBlock)
+{
+    if (segmentSound == nullptr)
+        return;
+
+    if (pendingLength > 0)
     {
-        const int segment = juce::jmin (numSamples, accumulatorCapacity);
-        renderChunks (*sound, *sample, segment);
-
-        if (! settings.isSilent())
-            mix (accumulatorLeft.get(), accumulatorRight.get(), outLeft, outRight, segment);
-
-        juce::FloatVectorOperations::fill (accumulatorLeft.get(), accumulatorFloor, segment);
-        juce::FloatVectorOperations::fill (accumulatorRight.get(), accumulatorFloor, segment);
-
-        outLeft += segment;
-
-        if (outRight != nullptr)
-            outRight += segment;
-
-        numSamples -= segment;
+        float* outLeft = output.getWritePointer (0, pendingStart);
+        float* outRight = output.getNumChannels() > 1 ? output.getWritePointer (1, pendingStart) : nullptr;
+        addShaped (outLeft, outRight, pendingLength, ! segmentSound->getSettings().isSilent());
+        pendingLength = 0;
     }
+
+    segmentSound = nullptr;
+
+    if (! endOfBlock)
+        return;
 
     const auto& envelope = modulators.getVoiceEnvelope();
 
@@ -294,7 +337,7 @@ void BriskoVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSa
         finishNote();
 }
 
-void BriskoVoice::skipStartDelay (BriskoSound& sound, float*& outLeft, float*& outRight, int& numSamples)
+int BriskoVoice::skipStartDelay (BriskoSound& sound, int numSamples)
 {
     if (quantiseFirstGrainPending)
     {
@@ -310,17 +353,9 @@ void BriskoVoice::skipStartDelay (BriskoSound& sound, float*& outLeft, float*& o
                                          longestInterval);
     }
 
-    if (startDelay > 0)
-    {
-        const int skipped = juce::jmin (numSamples, startDelay);
-        outLeft += skipped;
-
-        if (outRight != nullptr)
-            outRight += skipped;
-
-        startDelay -= skipped;
-        numSamples -= skipped;
-    }
+    const int skipped = juce::jlimit (0, numSamples, startDelay);
+    startDelay -= skipped;
+    return skipped;
 }
 
 void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample, int numSamples)
@@ -329,23 +364,51 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
     const float* sourceRight = sample.getNumChannels() > 1 ? sample.getReadPointer (1) : nullptr;
     const int sourceLength = sample.getNumSamples();
 
-    for (int position = 0; numSamples > 0;)
+    filterLeft.startSchedule();
+    filterRight.startSchedule();
+
+    // The grains that play are rendered in one go up to where a new one starts or the gain
+    // changes: every sample still sums the same grains in the same order.
+    int rendered = 0;
+    float grainGain = 0.0f;
+
+    const auto renderGrainsUpTo = [&] (int end)
+    {
+        if (end > rendered)
+            grainPool.render (sourceLeft, sourceRight, sourceLength, accumulatorLeft.get() + rendered,
+                              accumulatorRight.get() + rendered, end - rendered, grainGain);
+
+        rendered = end;
+    };
+
+    int position = 0;
+
+    while (numSamples > 0)
     {
         if (controlCounter == 0)
+        {
             controlRateUpdate (sound);
+            filterLeft.scheduleFrom (position);
+            filterRight.scheduleFrom (position);
+        }
+
+        const float gain = rawValue (modulatedParameters, gainParameter);
+
+        if (grainCounter == 0 || gain != grainGain)
+        {
+            renderGrainsUpTo (position);
+            grainGain = gain;
+        }
 
         if (grainCounter == 0)
             scheduleNextGrain (sound, sample);
 
         const int length = juce::jmin (grainInterval - grainCounter, controlBlockSize - controlCounter, numSamples);
-        float* left = accumulatorLeft.get() + position;
-        float* right = accumulatorRight.get() + position;
 
-        grainPool.render (sourceLeft, sourceRight, sourceLength, left, right, length,
-                          rawValue (modulatedParameters, gainParameter));
-        filterLeft.process (left, length);
-        filterRight.process (right, length);
-        modulators.applyAmpEnvelope (left, right, length);
+        // The voice envelope runs here, in step with the control blocks that may read it;
+        // its gains are applied once the filters have run.
+        juce::FloatVectorOperations::fill (envelopeGains.get() + position, 1.0f, length);
+        modulators.applyAmpEnvelope (envelopeGains.get() + position, nullptr, length);
 
         position += length;
         numSamples -= length;
@@ -359,6 +422,33 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
         if (grainCounter >= grainInterval)
             grainCounter = 0;
     }
+
+    renderGrainsUpTo (position);
+}
+
+void BriskoVoice::addShaped (float* outLeft, float* outRight, int numSamples, bool audible) noexcept
+{
+    float* left = accumulatorLeft.get();
+    float* right = accumulatorRight.get();
+    const float* gains = envelopeGains.get();
+
+    // One pass: the envelope, the output, and the floor back in the working buffers.
+    if (audible && outRight != nullptr)
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            outLeft[i] += left[i] * gains[i];
+            outRight[i] += right[i] * gains[i];
+        }
+    }
+    else if (audible)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            outLeft[i] += left[i] * gains[i] + right[i] * gains[i] * 0.5f;
+    }
+
+    juce::FloatVectorOperations::fill (left, accumulatorFloor, numSamples);
+    juce::FloatVectorOperations::fill (right, accumulatorFloor, numSamples);
 }
 
 void BriskoVoice::mix (float* left, const float* right, float* outLeft, float* outRight, int numSamples) noexcept
@@ -380,9 +470,7 @@ void BriskoVoice::controlRateUpdate (BriskoSound& sound)
     modulators.copySettingsFrom (sound.modulators);
     modulators.advance();
 
-    // Element-wise: the entries keep their storage, so this allocates only when a quanta
-    // list grew.
-    modulatedParameters = sound.parameters;
+    copyParameters (sound);
     applyAllRoutes();
 
     grainPool.setSwapMode (roundParameterToInt (snappedValue (modulatedParameters, channelSwapParameter)));
@@ -407,6 +495,25 @@ void BriskoVoice::controlRateUpdate (BriskoSound& sound)
     filterRight.setCutoff (cutoff + cutoffOffsetRight);
     filterLeft.setResonance (resonance);
     filterRight.setResonance (resonance);
+}
+
+void BriskoVoice::copyParameters (const BriskoSound& sound)
+{
+    // Ranges and quanta lists are copied only when they changed: the routes and the voice
+    // change values and flags only. Element-wise, the entries keep their storage, so this
+    // allocates only when a list grew.
+    if (sound.getLayoutVersion() != copiedLayoutVersion || modulatedParameters.size() != sound.parameters.size())
+    {
+        modulatedParameters = sound.parameters;
+        copiedLayoutVersion = sound.getLayoutVersion();
+        return;
+    }
+
+    for (size_t i = 0; i < modulatedParameters.size(); ++i)
+    {
+        modulatedParameters[i].value = sound.parameters[i].value;
+        modulatedParameters[i].quantized = sound.parameters[i].quantized;
+    }
 }
 
 void BriskoVoice::applyAllRoutes()

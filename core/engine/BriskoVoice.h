@@ -6,7 +6,7 @@
 #include "engine/GrainPool.h"
 #include "modulation/ModulatorSet.h"
 #include "modulation/RouteList.h"
-#include "engine/VoiceFilter.h"
+#include "engine/VoiceFilterBank.h"
 
 #include <vector>
 
@@ -24,6 +24,11 @@ class WeakRefBuffer;
     the synthesiser's rendering, which holds the synthesiser's lock, and allocates nothing
     once the voice has played (route lists and quanta lists that grow are copied into
     storage that then stays).
+
+    A block is rendered in three steps, so that the synthesiser can run the filters of all
+    its voices side by side (VoiceFilterBank): renderSegment (everything up to the filters),
+    the filters over what it rendered, finishSegment (voice envelope, output, end of the
+    note). renderNextBlock does all three for this voice alone.
 */
 class BriskoVoice : public juce::SynthesiserVoice
 {
@@ -54,6 +59,23 @@ public:
     void renderNextBlock (juce::AudioBuffer<float>& outputBuffer, int startSample, int numSamples) override;
     using juce::SynthesiserVoice::renderNextBlock;
 
+    /** The first step of a block of at most accumulatorCapacity samples: the stolen note's
+        fade, the start delay, then grains, control blocks and envelope into the working
+        buffers. Returns how many samples it rendered there (what follows the start delay).
+    */
+    int renderSegment (juce::AudioBuffer<float>& output, int startSample, int numSamples);
+
+    /** The working buffers and their filters, for the synthesiser's filter bank; returns 2. */
+    int addFilterChannels (VoiceFilterBank::Channel* channels) noexcept;
+
+    /** Filters numSamples of the working buffers: the voice alone. */
+    void filterAlone (int numSamples) noexcept;
+
+    /** The last step: the voice envelope, the output, and after the block's last segment the
+        test for the end of the note.
+    */
+    void finishSegment (juce::AudioBuffer<float>& output, bool endOfBlock);
+
     /** Resizes the grain pool; allocates, so call it under the synthesiser's lock. */
     void setMaxGrains (int count);
     int getMaxGrains() const noexcept                   { return grainPool.size(); }
@@ -83,6 +105,9 @@ private:
     // The steps of rendering.
     void controlRateUpdate (BriskoSound& sound);
 
+    /** modulatedParameters becomes a copy of the sound's (values, ranges, quanta, flags). */
+    void copyParameters (const BriskoSound& sound);
+
     /** Position wrap by the looper, the routes (quantised ones first), and a grain rate held
         as a tempo-sync note value turned into seconds, once.
     */
@@ -101,8 +126,14 @@ private:
 
     double noteValueToSeconds (double noteValue) const noexcept   { return noteValue * 4.0 / tempo; }
 
-    void skipStartDelay (BriskoSound& sound, float*& outLeft, float*& outRight, int& numSamples);
+    /** The samples of this segment the start delay still silences. */
+    int skipStartDelay (BriskoSound& sound, int numSamples);
     void renderChunks (BriskoSound& sound, const WeakRefBuffer& sample, int numSamples);
+
+    /** The working buffers times the envelope gains, added to the output when audible (with
+        one output channel, left + 0.5 x right); the buffers then hold the floor again.
+    */
+    void addShaped (float* outLeft, float* outRight, int numSamples, bool audible) noexcept;
     void renderFade (BriskoSound& sound, const WeakRefBuffer& sample);
     void mixFade (float* outLeft, float* outRight, int numSamples) noexcept;
 
@@ -112,6 +143,10 @@ private:
     static void mix (float* left, const float* right, float* outLeft, float* outRight, int numSamples) noexcept;
 
     juce::HeapBlock<float> accumulatorLeft, accumulatorRight;
+    juce::HeapBlock<float> envelopeGains;       // the voice envelope's gain for each sample rendered
+    BriskoSound* segmentSound = nullptr;        // between renderSegment and finishSegment
+    int pendingStart = 0;                       // where in the output the rendered samples go
+    int pendingLength = 0;
     juce::HeapBlock<float> fadeLeft, fadeRight;
     int fadeStart = 0;                  // the fade's next sample to mix
     int fadeRemaining = 0;              // and how many are left
@@ -121,6 +156,7 @@ private:
     RouteList routes;
     ModulatorSet modulators;
     std::vector<EngineParameter> modulatedParameters;
+    juce::uint32 copiedLayoutVersion = 0;       // BriskoSound::getLayoutVersion of the ranges and lists copied
     double tempo = 2.0;
     double pitchRatio = 1.0;
     bool quantiseFirstGrainPending = false;

@@ -7,10 +7,11 @@
     Public interface:
         isActive(), getTotalLength(), makeInactive()
         fitToSample (numSourceSamples)   shortens the grain so its reads stay inside the source
-        envelopeGain()                   level at the current counter (read before it advances)
 
     The lengths are stored attack, release, sustain, while the grain plays attack, sustain,
-    release. A grain is active while counter < attackLength + releaseLength + sustainLength;
+    release: a linear envelope, 0 at the first sample, rising by 1 / attack, 1 from the end
+    of the attack up to and including counter attack + sustain, then falling by 1 / release
+    to 1 / release at the last sample (GrainRenderer). A grain is active while counter < attackLength + releaseLength + sustainLength;
     a default-constructed grain (counter 1, all lengths 0) is inactive. The grain pool keeps
     a grain's total length near 2^30 samples at most, so the sum never wraps.
 */
@@ -41,17 +42,4 @@ struct Grain
         becomes inactive.
     */
     void fitToSample (int numSourceSamples) noexcept;
-
-    /** Linear attack, flat sustain, linear release: 0 at the first sample, 1 / release at
-        the last.
-    */
-    float envelopeGain() const noexcept
-    {
-        const auto attackAndSustain = (juce::uint64) attackLength + sustainLength;
-
-        if (counter > attackAndSustain)
-            return releaseLength > 0 ? 1.0f - (float) (counter - attackAndSustain) / (float) releaseLength : 0.0f;
-
-        return attackLength > 0 ? juce::jmin (1.0f, (float) counter / (float) attackLength) : 1.0f;
-    }
 };

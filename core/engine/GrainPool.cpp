@@ -1,7 +1,6 @@
 #include "engine/GrainPool.h"
 
-#include <juce_audio_basics/juce_audio_basics.h>
-
+#include "engine/GrainRenderer.h"
 #include "modulation/ParkMillerRandom.h"
 #include "parameters/SoundParameterDefaults.h"
 
@@ -55,8 +54,6 @@ GrainPool::GrainPool()
     : grains ((size_t) defaultSize)
 {
     random.setSeedRandomly();
-    scratchLeft.calloc ((size_t) scratchSize);
-    scratchRight.calloc ((size_t) scratchSize);
 }
 
 //==============================================================================
@@ -226,33 +223,6 @@ void GrainPool::resize (int newSize)
 }
 
 //==============================================================================
-float GrainPool::interpolate (const float* samples, int numSamples, double position) noexcept
-{
-    const auto highest = (double) (numSamples - 3);
-
-    if (! (position >= 1.0))
-        position = 1.0;
-    else if (position > highest)
-        position = highest;
-
-    const auto index = (int) position;
-    const auto frac = position - index;
-    const auto y0 = samples[index];
-
-    if (frac <= 0.005)
-        return y0;
-
-    const auto ym1 = samples[index - 1];
-    const auto y1 = samples[index + 1];
-    const auto y2 = samples[index + 2];
-
-    const auto c3 = (double) (y0 - y1) * 1.5 + (double) (y2 - ym1) * 0.5;
-    const auto c2 = (double) ym1 - 2.5 * y0 + 2.0 * y1 - 0.5 * y2;
-    const auto c1 = (double) (y1 - ym1) * 0.5;
-
-    return (float) (((c3 * frac + c2) * frac + c1) * frac + y0);
-}
-
 void GrainPool::render (const float* sourceLeft, const float* sourceRight, int numSourceSamples,
                         float* outLeft, float* outRight, int numSamples, float gain) noexcept
 {
@@ -262,69 +232,9 @@ void GrainPool::render (const float* sourceLeft, const float* sourceRight, int n
         return;
     }
 
-    for (int done = 0; done < numSamples; done += scratchSize)
-    {
-        const auto piece = juce::jmin (scratchSize, numSamples - done);
-        int last = 0;
+    const GrainRenderer::Source source { sourceLeft, sourceRight != nullptr ? sourceRight : sourceLeft, numSourceSamples };
 
-        // highestIndex is re-read at every step: it drops to the last busy record below it.
-        for (int i = 0; i <= highestIndex; ++i)
-        {
-            auto& grain = grains[(size_t) i];
-
-            if (! grain.isActive())
-            {
-                if (i == highestIndex)
-                    highestIndex = last;
-
-                continue;
-            }
-
-            renderGrain (grain, sourceLeft, sourceRight, numSourceSamples,
-                         outLeft + done, outRight == nullptr ? nullptr : outRight + done, piece, gain);
-            last = i;
-        }
-    }
-}
-
-void GrainPool::renderGrain (Grain& grain, const float* sourceLeft, const float* sourceRight, int numSourceSamples,
-                             float* outLeft, float* outRight, int numSamples, float gain) noexcept
-{
-    const auto remaining = grain.getTotalLength() - grain.counter;
-    const auto n = (int) juce::jmin (remaining, (juce::uint32) numSamples);
-    auto* left = scratchLeft.get();
-    auto* right = scratchRight.get();
-
-    for (int j = 0; j < n; ++j)
-    {
-        const auto l = interpolate (sourceLeft, numSourceSamples, grain.position);
-        const auto r = sourceRight != nullptr ? interpolate (sourceRight, numSourceSamples, grain.position) : l;
-        const auto level = grain.envelopeGain();
-
-        left[j] = level * (grain.swapChannels ? r : l);
-        right[j] = level * (grain.swapChannels ? l : r);
-
-        ++grain.counter;
-        grain.position += grain.increment;
-    }
-
-    // Crossfeed pan: panning right moves the left channel over to the right output.
-    const auto w = gain * grain.gain;
-    const auto toLeftFromRight = w * grain.panLeft;
-    const auto toRightFromLeft = w * grain.panRight;
-    const auto leftToLeft = (1.0f - grain.panRight) * w;
-    const auto rightToRight = (1.0f - grain.panLeft) * w;
-
-    using FVO = juce::FloatVectorOperations;
-
-    if (toLeftFromRight != 0.0f)
-        FVO::addWithMultiply (outLeft, right, toLeftFromRight, n);
-
-    if (outRight != nullptr && toRightFromLeft != 0.0f)
-        FVO::addWithMultiply (outRight, left, toRightFromLeft, n);
-
-    FVO::addWithMultiply (outLeft, left, leftToLeft, n);
-
-    if (outRight != nullptr)
-        FVO::addWithMultiply (outRight, right, rightToRight, n);
+    for (int done = 0; done < numSamples; done += GrainRenderer::maxPiece)
+        GrainRenderer::render (grains.data(), highestIndex, source, outLeft + done, outRight + done,
+                               juce::jmin (GrainRenderer::maxPiece, numSamples - done), gain);
 }

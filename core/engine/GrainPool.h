@@ -14,20 +14,20 @@
             builds a grain from the voice's modulated parameters (0-18 of the 85), fits it into
             the source and stores it; returns the stored record or nullptr
         render (sourceLeft, sourceRight or nullptr, numSourceSamples, outLeft, outRight, numSamples, gain)
-            adds every active grain into the two outputs
+            adds every active grain into the two outputs (GrainRenderer)
         clear(), resize (n >= 1, allocates: call under the synthesiser's lock), size()
         setSwapMode (round (parameter 9)): 0 never, 1 alternate, 2 random
-        computeGrainLengths, nextSwapState, takeFreeGrain, interpolate: the steps of the above
+        computeGrainLengths, nextSwapState, takeFreeGrain: the steps of the above
 
     Every read of the source stays inside it: grains start in [1, N - 3], nothing spawns from
-    a source shorter than 4 samples, and each interpolation position is clamped to the source
-    as a last guard (a source replaced by a shorter one while grains play is still safe).
+    a source shorter than 4 samples, and a piece of a grain that would read outside has its
+    positions clamped to [1, N - 3] as a last guard (a source replaced by a shorter one while
+    grains play is still safe).
 */
 class GrainPool
 {
 public:
     static constexpr int defaultSize = 1000;
-    static constexpr int scratchSize = 64;
     static constexpr int minSourceSamples = 4;
 
     /** The longest grain in samples: its total length fits 31 bits. */
@@ -50,8 +50,8 @@ public:
     const Grain* spawnGrain (int numSourceSamples, double sampleRate, double pitchRatio,
                              const std::vector<EngineParameter>& parameters) noexcept;
 
-    /** Adds all active grains, in pieces of at most scratchSize samples. A missing left
-        channel or a source shorter than 4 samples ends every grain instead.
+    /** Adds all active grains into both outputs, in pieces of at most 256 samples. A missing
+        left channel or a source shorter than 4 samples ends every grain instead.
     */
     void render (const float* sourceLeft, const float* sourceRight, int numSourceSamples,
                  float* outLeft, float* outRight, int numSamples, float gain) noexcept;
@@ -82,20 +82,10 @@ public:
     const Grain& getGrain (int index) const         { return grains[(size_t) index]; }
     int getNumActiveGrains() const noexcept;
 
-    /** The source at a fractional position: the sample itself when the fraction is 0.005 or
-        less, else the four-point (Catmull-Rom) cubic. The position is clamped to [1, N - 3]
-        first; numSamples must be at least 4.
-    */
-    static float interpolate (const float* samples, int numSamples, double position) noexcept;
-
 private:
-    void renderGrain (Grain& grain, const float* sourceLeft, const float* sourceRight, int numSourceSamples,
-                      float* outLeft, float* outRight, int numSamples, float gain) noexcept;
-
     int highestIndex = 0;
     std::vector<Grain> grains;
     juce::Random random;
-    juce::HeapBlock<float> scratchLeft, scratchRight;
     int swapMode = 1;
     int swapAlternator = 0;
 

@@ -23,6 +23,7 @@ VoiceFilter::VoiceFilter() noexcept
       dampingSmoothA (1.0 - smoothing),
       dampingSmoothB (smoothing)
 {
+    startSchedule();
 }
 
 float VoiceFilter::cutoffLimitAt (float oversampledRate) noexcept
@@ -99,39 +100,29 @@ void VoiceFilter::setCutoffAtRate (double sampleRate) noexcept
 }
 
 //==============================================================================
-void VoiceFilter::process (float* buffer, int numSamples) noexcept
+void VoiceFilter::startSchedule() noexcept
 {
-    // The coefficients hold between control blocks. Stepping the smoothers here toward the
-    // values already in force would pull them back inside their dead bands every sample, and
-    // the damping would then stall up to 0.1 short of its target (or never leave 0.001).
-    const auto f = frequencyCoef;
-    const auto q = inputGain;
-    const auto k = damping;
+    schedule[0] = { 0, getCoefficients() };
+    scheduleLength = 1;
+}
 
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const auto x = buffer[i];
-        auto high = 0.0f;
+void VoiceFilter::scheduleFrom (int position) noexcept
+{
+    const auto coefficients = getCoefficients();
+    auto& last = schedule[scheduleLength - 1];
 
-        for (int pass = 0; pass < oversampling; ++pass)
-        {
-            low += f * band;
-            high = q * x - low - k * band;
-            band += f * high;
-        }
+    if (coefficients == last.coefficients)
+        return;
 
-        switch (type)
-        {
-            case 0:
-            case 4:  buffer[i] = low; break;
-            case 1:  buffer[i] = high; break;
-            case 2:  buffer[i] = band; break;
-            case 3:  buffer[i] = high + low; break;
-            default: break;
-        }
-    }
+    if (position <= last.position)
+        last.coefficients = coefficients;
+    else if (scheduleLength < maxScheduled)
+        schedule[scheduleLength++] = { position, coefficients };
+}
 
-    // A sample that was not a number would otherwise silence this voice for good.
-    if (! std::isfinite (low) || ! std::isfinite (band))
-        low = band = 0.0f;
+void VoiceFilter::setState (State newState) noexcept
+{
+    const bool finite = std::isfinite (newState.low) && std::isfinite (newState.band);
+    low = finite ? newState.low : 0.0f;
+    band = finite ? newState.band : 0.0f;
 }

@@ -10,7 +10,8 @@
         setCutoff (Hz), setResonance (0-1)   one smoothing step each, every control block
         settleAt (Hz, resonance)             both smoothers at their targets at once
         setCutoffAtRate (sampleRate)         at note start
-        process (buffer, numSamples)         filters in place
+        startSchedule(), scheduleFrom (i)    which coefficients hold where in the buffer filtered
+                                             next (VoiceFilterBank filters it, many channels at once)
 
     Cutoff and damping glide by one smoothing step per control block and hold in between.
     The cutoff is limited to 0.43 x 4 x 44100 Hz and, below that, to 0.2 x the oversampled
@@ -21,6 +22,35 @@ class VoiceFilter
 {
 public:
     static constexpr int oversampling = 4;
+
+    /** A buffer filtered at once changes coefficients at most this many times: once at its
+        start and at every 64-sample control block of 4096 samples.
+    */
+    static constexpr int maxScheduled = 4096 / 64 + 1;
+
+    /** What one pass uses: low += f x band, high = q x input - low - k x band, band += f x high. */
+    struct Coefficients
+    {
+        float frequency;    // f
+        float inputGain;    // q
+        float damping;      // k
+
+        bool operator== (const Coefficients& other) const noexcept
+        {
+            return frequency == other.frequency && inputGain == other.inputGain && damping == other.damping;
+        }
+    };
+
+    struct Scheduled
+    {
+        int position;
+        Coefficients coefficients;
+    };
+
+    struct State
+    {
+        float low, band;
+    };
 
     VoiceFilter() noexcept;
 
@@ -37,7 +67,24 @@ public:
     void setCutoffAtRate (double sampleRate) noexcept;
     void setType (int newType) noexcept             { type = newType; }
 
-    void process (float* buffer, int numSamples) noexcept;
+    /** The schedule of the next buffer: the coefficients in force now, from its start. */
+    void startSchedule() noexcept;
+
+    /** The coefficients in force now hold from this position of the buffer on (positions
+        ascending; one past the last scheduled is ignored).
+    */
+    void scheduleFrom (int position) noexcept;
+
+    int getScheduleLength() const noexcept          { return scheduleLength; }
+    const Scheduled& getScheduled (int index) const noexcept    { return schedule[index]; }
+
+    Coefficients getCoefficients() const noexcept   { return { frequencyCoef, inputGain, damping }; }
+    State getState() const noexcept                 { return { low, band }; }
+
+    /** A state that is not finite (a sample that was not a number passed) becomes silence:
+        it would otherwise silence this voice for good.
+    */
+    void setState (State newState) noexcept;
 
     int getType() const noexcept                    { return type; }
     float getCutoff() const noexcept                { return cutoff; }
@@ -65,4 +112,6 @@ private:
     double cutoffState = 0.0;
     double dampingSmoothA, dampingSmoothB;
     double dampingState = 0.0;
+    Scheduled schedule[maxScheduled];
+    int scheduleLength = 0;
 };

@@ -80,7 +80,9 @@ float Envelope::step() noexcept
 
 void Envelope::process (float* left, float* right, int numSamples) noexcept
 {
-    for (int i = 0; i < numSamples; ++i)
+    int i = 0;
+
+    for (; i < numSamples && (stage == attackStage || stage == decayStage || stage == releaseStage); ++i)
     {
         const auto gain = step();
         left[i] *= gain;
@@ -88,6 +90,19 @@ void Envelope::process (float* left, float* right, int numSamples) noexcept
         if (right != nullptr)
             right[i] *= gain;
     }
+
+    // Sustain and idle hold their level: every further step gives the same gain.
+    if (i == numSamples)
+        return;
+
+    const auto gain = step();
+
+    for (int j = i; j < numSamples; ++j)
+        left[j] *= gain;
+
+    if (right != nullptr)
+        for (int j = i; j < numSamples; ++j)
+            right[j] *= gain;
 }
 
 void Envelope::setAttackTime (double seconds) noexcept

@@ -1,5 +1,7 @@
 #include "engine/EngineTestRig.h"
 
+#include <hwy/highway.h>
+
 #include <cmath>
 
 namespace EngineTest
@@ -40,6 +42,38 @@ namespace EngineTest
                     return false;
 
         return true;
+    }
+
+    double differenceDb (const juce::AudioBuffer<float>& reference, const juce::AudioBuffer<float>& other)
+    {
+        double signal = 0.0, error = 0.0;
+
+        for (int channel = 0; channel < reference.getNumChannels(); ++channel)
+        {
+            for (int i = 0; i < reference.getNumSamples(); ++i)
+            {
+                const double r = reference.getSample (channel, i);
+                const double d = other.getSample (channel, i) - r;
+                signal += r * r;
+                error += d * d;
+            }
+        }
+
+        return error > 0.0 ? 10.0 * std::log10 (error / signal) : -400.0;
+    }
+
+    OnlyTarget::OnlyTarget (juce::int64 target)     { hwy::SetSupportedTargetsForTest (target); }
+    OnlyTarget::~OnlyTarget()                       { hwy::SetSupportedTargetsForTest (0); }
+
+    std::vector<juce::int64> simdTargets()
+    {
+        std::vector<juce::int64> targets;
+
+        for (const auto target : hwy::SupportedAndGeneratedTargets())
+            if (target != HWY_SCALAR)
+                targets.push_back (target);
+
+        return targets;
     }
 
     //==============================================================================

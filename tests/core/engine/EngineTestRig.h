@@ -7,6 +7,8 @@
 #include "queues/ThreadQueues.h"
 #include "modulation/WavetableBank.h"
 
+#include <hwy/targets.h>
+
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,26 @@ namespace EngineTest
     void writeSineWav (const juce::File& file, int numChannels, int numSamples, double sampleRate = 44100.0);
 
     bool isFiniteBuffer (const juce::AudioBuffer<float>& buffer);
+
+    /** The energy of the difference of two equally long signals against the first's, in dB
+        (-400 when they are the same).
+    */
+    double differenceDb (const juce::AudioBuffer<float>& reference, const juce::AudioBuffer<float>& other);
+
+    /** While it exists the engine's inner loops run through this SIMD target alone
+        (HWY_SCALAR: the portable scalar build).
+    */
+    class OnlyTarget
+    {
+    public:
+        explicit OnlyTarget (juce::int64 target);
+        ~OnlyTarget();
+
+        JUCE_DECLARE_NON_COPYABLE (OnlyTarget)
+    };
+
+    /** The targets besides the scalar one that this build has and this CPU runs. */
+    std::vector<juce::int64> simdTargets();
 
     /** The framework's protected steps, for tests that need to reach them. */
     class TestSynth : public BriskoSynth

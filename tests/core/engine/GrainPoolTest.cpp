@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineTestRig.h"
 #include "engine/GrainPool.h"
 #include "parameters/SoundParameterDefaults.h"
 
@@ -395,21 +396,47 @@ INSTANTIATE_TEST_SUITE_P (GrainPool, GrainShape, ::testing::Values (
     ShapeCase { "backwardsNearTheStart", 44100, 0.1, 100.0, 0.05, 0.2, 0.047 }),
     [] (const auto& info) { return std::string (info.param.name); });
 
-TEST (Grain, EnvelopeRisesHoldsAndFalls)
+TEST (GrainPool, EnvelopeRisesHoldsAndFalls)
 {
-    auto grain = forwardGrain (0, 1.0, 4, 2, 3);
-    const float expected[] = { 0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f, 1.0f, 0.5f };
+    // Attack 4, sustain 3, release 2 over a constant source: the output is the level. Whole,
+    // and one sample per call, so that every stage also starts inside a piece.
+    const std::vector<float> source (16, 1.0f);
+    const float expected[] = { 0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f, 1.0f, 0.5f, 0.0f, 0.0f };
+    constexpr int length = (int) std::size (expected);
 
-    for (auto level : expected)
+    for (int pieceLength : { length, 1 })
     {
-        EXPECT_FLOAT_EQ (grain.envelopeGain(), level) << grain.counter;
-        ++grain.counter;
-    }
+        GrainPool pool;
+        ASSERT_NE (pool.takeFreeGrain (forwardGrain (4, 0.0, 4, 2, 3)), nullptr);
+        std::vector<float> left (length), right (length);
 
-    EXPECT_FALSE (grain.isActive());
+        for (int j = 0; j < length; j += pieceLength)
+            pool.render (source.data(), nullptr, 16, left.data() + j, right.data() + j, pieceLength, 1.0f);
+
+        for (int j = 0; j < length; ++j)
+            EXPECT_FLOAT_EQ (left[(size_t) j], expected[j]) << j << " in pieces of " << pieceLength;
+
+        EXPECT_EQ (pool.getNumActiveGrains(), 0);
+    }
 }
 
 //==============================================================================
+namespace
+{
+    // One sample of a grain standing still at a position, past its attack: the source there.
+    float readAt (const float* samples, int numSamples, double position)
+    {
+        GrainPool pool;
+        auto grain = forwardGrain (position, 0.0, 1, 1, 10);
+        grain.counter = 1;
+        pool.takeFreeGrain (grain);
+
+        float left = 0.0f, right = 0.0f;
+        pool.render (samples, nullptr, numSamples, &left, &right, 1, 1.0f);
+        return left;
+    }
+}
+
 TEST (GrainPool, InterpolatorReproducesAQuadratic)
 {
     std::vector<float> samples (32);
@@ -419,13 +446,13 @@ TEST (GrainPool, InterpolatorReproducesAQuadratic)
         samples[i] = (float) quadratic ((double) i);
 
     for (double position : { 1.5, 2.25, 7.75, 10.006, 20.9, 28.5 })
-        EXPECT_NEAR (GrainPool::interpolate (samples.data(), 32, position), quadratic (position), 1.0e-5) << position;
+        EXPECT_NEAR (readAt (samples.data(), 32, position), quadratic (position), 1.0e-5) << position;
 
     // At a fraction of 0.005 or less the sample itself is used.
     for (double position : { 10.0, 10.004, 10.0049 })
-        EXPECT_EQ (GrainPool::interpolate (samples.data(), 32, position), samples[10]) << position;
+        EXPECT_EQ (readAt (samples.data(), 32, position), samples[10]) << position;
 
-    EXPECT_NE (GrainPool::interpolate (samples.data(), 32, 10.006), samples[10]);
+    EXPECT_NE (readAt (samples.data(), 32, 10.006), samples[10]);
 }
 
 TEST (GrainPool, InterpolatorClampsItsPosition)
@@ -433,10 +460,10 @@ TEST (GrainPool, InterpolatorClampsItsPosition)
     CanarySource source (8);
 
     for (double position : { -5.0, 0.0, 0.5, 5.5, 7.0, 100.0, std::nan ("") })
-        EXPECT_TRUE (std::isfinite (GrainPool::interpolate (source.getLeft(), 8, position))) << position;
+        EXPECT_TRUE (std::isfinite (readAt (source.getLeft(), 8, position))) << position;
 
-    EXPECT_EQ (GrainPool::interpolate (source.getLeft(), 8, 100.0), source.getLeft()[5]);
-    EXPECT_EQ (GrainPool::interpolate (source.getLeft(), 8, -5.0), source.getLeft()[1]);
+    EXPECT_EQ (readAt (source.getLeft(), 8, 100.0), source.getLeft()[5]);
+    EXPECT_EQ (readAt (source.getLeft(), 8, -5.0), source.getLeft()[1]);
 }
 
 //==============================================================================
@@ -583,6 +610,69 @@ TEST (GrainPool, ReverseProbabilityExtremes)
             auto* grain = pool.spawnGrain (100000, rate, 1.0, parameters);
             ASSERT_NE (grain, nullptr);
             EXPECT_EQ (grain->increment < 0.0, backwards) << probability;
+        }
+    }
+}
+
+//==============================================================================
+namespace
+{
+    // Grains of every kind the loop settles differently, rendered in pieces of every length
+    // from 1 to 70 samples: stages that start and end inside pieces, grains that end,
+    // backwards, reads clamped at both ends of the source, whole-sample positions, swapped
+    // channels and pans.
+    juce::AudioBuffer<float> renderGrainKinds (bool stereo)
+    {
+        constexpr int sourceLength = 2000;
+        std::vector<float> left (sourceLength), right (sourceLength);
+
+        for (int i = 0; i < sourceLength; ++i)
+        {
+            left[(size_t) i] = 0.6f * std::sin (0.9f * (float) i) + 0.3f * std::sin (0.05f * (float) i);
+            right[(size_t) i] = 0.5f * std::sin (1.7f * (float) i + 1.0f);
+        }
+
+        std::vector<Grain> grains { forwardGrain (100.37, 1.1, 7, 29, 13), forwardGrain (1500.2, -0.73, 40, 60, 200),
+                                    forwardGrain (sourceLength - 20.5, 2.5, 3, 5, 30), forwardGrain (3.2, -1.7, 10, 10, 10),
+                                    forwardGrain (500.0, 1.0, 16, 16, 16), forwardGrain (900.6, 0.31, 1, 150, 400) };
+        grains[1].swapChannels = true;
+        grains[1].panLeft = 0.4f;
+        grains[2].panRight = 0.7f;
+        grains[5].gain = 0.3f;
+
+        GrainPool pool;
+
+        for (const auto& grain : grains)
+            pool.takeFreeGrain (grain);
+
+        juce::AudioBuffer<float> out (2, 70 * 71 / 2);
+        out.clear();
+
+        for (int length = 1, done = 0; length <= 70; done += length++)
+            pool.render (left.data(), stereo ? right.data() : nullptr, sourceLength,
+                         out.getWritePointer (0, done), out.getWritePointer (1, done), length, 0.8f);
+
+        return out;
+    }
+}
+
+TEST (GrainPool, EveryInstructionSetRendersAsThePortableOne)
+{
+    for (bool stereo : { true, false })
+    {
+        const auto portable = [&]
+        {
+            const EngineTest::OnlyTarget scalar (HWY_SCALAR);
+            return renderGrainKinds (stereo);
+        }();
+
+        ASSERT_GT (portable.getMagnitude (0, portable.getNumSamples()), 0.1f);
+
+        for (const auto target : EngineTest::simdTargets())
+        {
+            const EngineTest::OnlyTarget only (target);
+            EXPECT_LT (EngineTest::differenceDb (portable, renderGrainKinds (stereo)), -100.0)
+                << hwy::TargetName (target) << (stereo ? " stereo" : " mono");
         }
     }
 }

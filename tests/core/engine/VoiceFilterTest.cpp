@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/VoiceFilter.h"
+#include "engine/EngineTestRig.h"
+#include "engine/VoiceFilterBank.h"
 
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <vector>
@@ -9,6 +11,14 @@
 namespace
 {
     constexpr int controlBlock = 64;
+
+    // One channel through the bank, with the coefficients in force now.
+    void filterAlone (VoiceFilter& filter, float* samples, int numSamples)
+    {
+        filter.startSchedule();
+        const VoiceFilterBank::Channel channel { samples, &filter };
+        VoiceFilterBank::process (&channel, 1, numSamples);
+    }
 
     // What the voice does: one smoothing step per control block, then the block filtered.
     void runBlocks (VoiceFilter& filter, std::vector<float>& block, float cutoff, float resonance, int numBlocks,
@@ -22,7 +32,7 @@ namespace
             for (int i = 0; i < controlBlock; ++i)
                 block[(size_t) i] = input (b * controlBlock + i);
 
-            filter.process (block.data(), controlBlock);
+            filterAlone (filter, block.data(), controlBlock);
         }
     }
 
@@ -193,10 +203,128 @@ TEST (VoiceFilter, RecoversFromASampleThatIsNotANumber)
     VoiceFilter filter;
     std::vector<float> block (controlBlock, 0.5f);
     block[10] = std::nanf ("");
-    filter.process (block.data(), controlBlock);
+    filterAlone (filter, block.data(), controlBlock);
 
     runBlocks (filter, block, 1000.0f, 0.3f, 2, dc);
 
     for (auto s : block)
         EXPECT_TRUE (std::isfinite (s));
+}
+
+//==============================================================================
+namespace
+{
+    // One channel as plain code runs it: four passes per sample, with the coefficients the
+    // filter's schedule gives from each position on.
+    void filterPlainly (const VoiceFilter& filter, VoiceFilter::State state, float* samples, int numSamples)
+    {
+        VoiceFilter::Coefficients c {};
+        int next = 0;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            while (next < filter.getScheduleLength() && filter.getScheduled (next).position <= i)
+                c = filter.getScheduled (next++).coefficients;
+
+            const float x = samples[i];
+            float high = 0.0f;
+
+            for (int pass = 0; pass < VoiceFilter::oversampling; ++pass)
+            {
+                state.low += c.frequency * state.band;
+                high = c.inputGain * x - state.low - c.damping * state.band;
+                state.band += c.frequency * high;
+            }
+
+            switch (filter.getType())
+            {
+                case 0:
+                case 4:  samples[i] = state.low; break;
+                case 1:  samples[i] = high; break;
+                case 2:  samples[i] = state.band; break;
+                case 3:  samples[i] = high + state.low; break;
+                default: break;
+            }
+        }
+    }
+
+    // Eleven filters of every type, each gliding to its own cutoff and resonance with changes
+    // at positions of its own, over buffers whose length is no multiple of a vector.
+    struct BankRun
+    {
+        static constexpr int numChannels = 11;
+        static constexpr int numSamples = 301;
+
+        BankRun()
+        {
+            for (int c = 0; c < numChannels; ++c)
+            {
+                filters[(size_t) c].setType (c % 6);
+                filters[(size_t) c].settleAt (200.0f + 1700.0f * (float) c, 0.08f * (float) c);
+                buffers[(size_t) c].resize ((size_t) numSamples);
+            }
+        }
+
+        // One buffer: the bank's output in buffers, the plain code's in expected.
+        void run (int round)
+        {
+            std::vector<VoiceFilterBank::Channel> channels;
+
+            for (int c = 0; c < numChannels; ++c)
+            {
+                auto& filter = filters[(size_t) c];
+                auto& buffer = buffers[(size_t) c];
+
+                for (int i = 0; i < numSamples; ++i)
+                    buffer[(size_t) i] = noise (round * numSamples + i + 1000 * c);
+
+                filter.startSchedule();
+
+                for (int position = 7 * c; position < numSamples; position += controlBlock)
+                {
+                    filter.setCutoff (9000.0f - 600.0f * (float) c);
+                    filter.setResonance (0.9f - 0.05f * (float) c);
+                    filter.scheduleFrom (position);
+                }
+
+                expected[(size_t) c] = buffer;
+                filterPlainly (filter, filter.getState(), expected[(size_t) c].data(), numSamples);
+                channels.push_back ({ buffer.data(), &filter });
+            }
+
+            VoiceFilterBank::process (channels.data(), numChannels, numSamples);
+        }
+
+        std::array<VoiceFilter, numChannels> filters;
+        std::array<std::vector<float>, numChannels> buffers, expected;
+    };
+
+    double channelDifferenceDb (const std::vector<float>& reference, const std::vector<float>& other)
+    {
+        juce::AudioBuffer<float> a (1, (int) reference.size()), b (1, (int) other.size());
+        a.copyFrom (0, 0, reference.data(), (int) reference.size());
+        b.copyFrom (0, 0, other.data(), (int) other.size());
+        return EngineTest::differenceDb (a, b);
+    }
+}
+
+TEST (VoiceFilterBank, EveryChannelFiltersAsPlainCodeWouldOnEveryInstructionSet)
+{
+    auto targets = EngineTest::simdTargets();
+    targets.push_back (HWY_SCALAR);
+
+    for (const auto target : targets)
+    {
+        const EngineTest::OnlyTarget only (target);
+        BankRun bank;
+
+        for (int round = 0; round < 3; ++round)
+        {
+            bank.run (round);
+
+            for (int c = 0; c < BankRun::numChannels; ++c)
+                EXPECT_LT (channelDifferenceDb (bank.expected[(size_t) c], bank.buffers[(size_t) c]), -100.0)
+                    << hwy::TargetName (target) << " channel " << c << " round " << round;
+        }
+    }
 }
