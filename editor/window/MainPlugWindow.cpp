@@ -387,6 +387,13 @@ void MainPlugWindow::refreshFromModel()
 void MainPlugWindow::timerCallback()
 {
     drainQueues();
+
+    // A preview that played to the end of its sample turns its button off.
+    auto& playButton = waveform.getLoadControls().getPlayButton();
+    const auto previewPlays = processor.isPreviewPlaying();
+
+    if (playButton.getToggleState() != previewPlays)
+        playButton.setToggleState (previewPlays, juce::dontSendNotification);
 }
 
 void MainPlugWindow::drainQueues()

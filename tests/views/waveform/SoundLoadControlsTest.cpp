@@ -54,3 +54,23 @@ TEST (SoundLoadControls, ThePlayButtonStartsAndStopsThePreview)
     EditorRig::pumpMessages();
     EXPECT_FALSE (rig.processor().isPreviewPlaying());
 }
+
+TEST (SoundLoadControls, ThePlayButtonTurnsOffWhenThePreviewReachesTheEnd)
+{
+    EditorRig rig;
+    auto& play = rig.openEditor().getWaveform().getLoadControls().getPlayButton();
+
+    play.triggerClick();
+    EditorRig::pumpMessages();
+    rig.drain();
+    ASSERT_TRUE (play.getToggleState());
+
+    // The sample lasts half a second: a second of blocks plays it to its end.
+    for (int block = 0; block < 100 && rig.processor().isPreviewPlaying(); ++block)
+        rig.processBlock();
+
+    ASSERT_FALSE (rig.processor().isPreviewPlaying());
+    EXPECT_TRUE (play.getToggleState()) << "the button follows on the editor's next tick";
+    rig.drain();
+    EXPECT_FALSE (play.getToggleState());
+}
