@@ -221,6 +221,7 @@ TEST (ModulationTab, HoveringAHandleShowsItsSourceAndLeavingRestoresThePages)
         SCOPED_TRACE (c.what);
         enter (c.handle);
         EXPECT_EQ (handles.getShownSource(), c.shown);
+        EXPECT_EQ (m.window.getMainKnobs().getShownSource(), c.shown) << "the knob row shows the same source";
         EXPECT_FALSE (handles.isTimerRunning());
 
         leave (c.handle);
