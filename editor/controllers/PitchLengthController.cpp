@@ -49,8 +49,12 @@ void PitchLengthController::sliderValueChanged (juce::Slider* slider)
 
 void PitchLengthController::labelTextChanged (juce::Label* label)
 {
+    const auto parameter = parameterOf (*label);
+
     if (auto value = leadingNumber (label->getText()))
-        editParameterValueOnce (processor, hostIndex (parameterOf (*label)), *value);
+        editParameterValueOnce (processor, hostIndex (parameter), *value);
+    else if (auto* parameters = processor.getSlotParameters (-1))
+        parameters->postDisplayRange (parameter, parameter);   // the label shows the value again
 }
 
 void PitchLengthController::mouseUp (const juce::MouseEvent& e)

@@ -119,8 +119,12 @@ TEST (PitchLengthLink, KnobsAndStagesSetTheScalingAndDisplaysShowIt)
     ASSERT_NE (rateLabel, nullptr);
     p.typeInto (*rateLabel, "2.5 and more");
     EXPECT_NEAR (p.value (11), 2.5, 1e-4);
+    p.rig.drain();
+    const auto shown = rateLabel->getText();
     p.typeInto (*rateLabel, "lots");
     EXPECT_NEAR (p.value (11), 2.5, 1e-4);
+    p.rig.drain();
+    EXPECT_EQ (rateLabel->getText(), shown) << "the refused text gives way to the value";
 
     // A double click, or an Alt-click, returns a knob to its centre.
     auto& controller = *ControllerSet::of (p.rig.processor())->pitchLengthController;
