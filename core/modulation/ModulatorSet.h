@@ -51,7 +51,8 @@ public:
     void setTempo (double beatsPerSecond) noexcept;
 
     /** Every control block: the sound's settings into this set. Running phases, counters,
-        positions and the note's MIDI values stay.
+        positions and the note's MIDI values stay. Settings this set already holds (the same
+        settings version) are not copied again.
     */
     void copySettingsFrom (const ModulatorSet& source) noexcept;
 
@@ -97,6 +98,12 @@ public:
     const Looper& getLooper() const noexcept                { return looper; }
     float getMacro (int i) const noexcept;
 
+    /** Names the settings this set holds: new at every change through the setters above
+        (parameters, steps, sample rate), never the same for two sets unless one copied the
+        other's settings.
+    */
+    juce::uint32 getSettingsVersion() const noexcept        { return settingsVersion; }
+
 private:
     Envelope* envelopeForParameter (int parameter) noexcept;
     Lfo* lfoForParameter (int parameter) noexcept;
@@ -115,6 +122,7 @@ private:
     float velocity = 0.0f;
     float key = 0.0f;
     std::array<juce::uint8, numControllers> controllers {};
+    juce::uint32 settingsVersion = 0;
 
     JUCE_DECLARE_NON_COPYABLE (ModulatorSet)
 };
