@@ -407,8 +407,7 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
 
         // The voice envelope runs here, in step with the control blocks that may read it;
         // its gains are applied once the filters have run.
-        juce::FloatVectorOperations::fill (envelopeGains.get() + position, 1.0f, length);
-        modulators.applyAmpEnvelope (envelopeGains.get() + position, nullptr, length);
+        modulators.writeAmpEnvelope (envelopeGains.get() + position, length);
 
         position += length;
         numSamples -= length;

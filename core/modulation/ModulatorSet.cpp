@@ -233,10 +233,10 @@ void ModulatorSet::advancePerGrain() noexcept
         sequencer->advancePerGrain();
 }
 
-void ModulatorSet::applyAmpEnvelope (float* left, float* right, int numSamples) noexcept
+void ModulatorSet::writeAmpEnvelope (float* gains, int numSamples) noexcept
 {
-    if (left != nullptr)
-        voiceEnvelope.process (left, right, numSamples);
+    if (gains != nullptr)
+        voiceEnvelope.writeGains (gains, numSamples);
 }
 
 void ModulatorSet::noteOn() noexcept

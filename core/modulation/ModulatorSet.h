@@ -62,8 +62,8 @@ public:
     /** Every grain: random sources, then grain-stepped sequencers. */
     void advancePerGrain() noexcept;
 
-    /** The voice envelope, stepped per sample, scales both channels; right may be null. */
-    void applyAmpEnvelope (float* left, float* right, int numSamples) noexcept;
+    /** The voice envelope, stepped per sample, written as gains; gains may be null. */
+    void writeAmpEnvelope (float* gains, int numSamples) noexcept;
 
     void noteOn() noexcept;
     void releaseAll() noexcept;

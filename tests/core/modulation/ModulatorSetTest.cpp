@@ -54,8 +54,8 @@ TEST_F (ModulatorSetTest, EverySourceIdReadsItsSource)
     voice.noteOn();
     controlBlock();
 
-    std::vector<float> left (16, 1.0f);
-    voice.applyAmpEnvelope (left.data(), nullptr, 16);
+    std::vector<float> gains (16);
+    voice.writeAmpEnvelope (gains.data(), 16);
 
     struct Case { int id; std::function<float()> expected; };
 
@@ -272,9 +272,9 @@ TEST_F (ModulatorSetTest, NoteLifecycle)
     EXPECT_EQ (voice.getLfo (0).getPhase(), 0.25);
     EXPECT_EQ (voice.getVoiceEnvelope().getStage(), Envelope::attackStage);
 
-    std::vector<float> left (64, 1.0f), right (64, 1.0f);
-    voice.applyAmpEnvelope (left.data(), right.data(), 64);
-    EXPECT_GT (right[63], 0.0f);
+    std::vector<float> gains (64);
+    voice.writeAmpEnvelope (gains.data(), 64);
+    EXPECT_GT (gains[63], 0.0f);
 
     voice.releaseAll();
     EXPECT_EQ (voice.getVoiceEnvelope().getStage(), Envelope::releaseStage);
@@ -286,7 +286,7 @@ TEST_F (ModulatorSetTest, NoteLifecycle)
     EXPECT_EQ (voice.getModulatorOutput (ModSourceId::voiceEnvelope), 0.0f);
     EXPECT_EQ (voice.getModulatorOutput (ModSourceId::pitchWheel), 0.5f);
 
-    voice.applyAmpEnvelope (nullptr, nullptr, 64);
+    voice.writeAmpEnvelope (nullptr, 64);
 }
 
 TEST_F (ModulatorSetTest, MidiValuesAreHeldInRange)
