@@ -98,12 +98,6 @@ public:
     const Looper& getLooper() const noexcept                { return looper; }
     float getMacro (int i) const noexcept;
 
-    /** Names the settings this set holds: new at every change through the setters above
-        (parameters, steps, sample rate), never the same for two sets unless one copied the
-        other's settings.
-    */
-    juce::uint32 getSettingsVersion() const noexcept        { return settingsVersion; }
-
 private:
     Envelope* envelopeForParameter (int parameter) noexcept;
     Lfo* lfoForParameter (int parameter) noexcept;
@@ -122,7 +116,7 @@ private:
     float velocity = 0.0f;
     float key = 0.0f;
     std::array<juce::uint8, numControllers> controllers {};
-    juce::uint32 settingsVersion = 0;
+    juce::uint32 settingsVersion = 0;   // new at every change through the setters (parameters, steps, sample rate); shared only by copies
 
     JUCE_DECLARE_NON_COPYABLE (ModulatorSet)
 };
