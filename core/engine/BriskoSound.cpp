@@ -1,25 +1,14 @@
 #include "engine/BriskoSound.h"
 
+#include "engine/UniqueVersion.h"
 #include "parameters/ModulatorParameterGroups.h"
 #include "parameters/SlotParameters.h"
-
-#include <atomic>
-
-namespace
-{
-    // Sounds are built on the message thread and change their quanta on the audio thread.
-    juce::uint32 takeLayoutVersion() noexcept
-    {
-        static std::atomic<juce::uint32> next { 0 };
-        return ++next;
-    }
-}
 
 BriskoSound::BriskoSound (SoundSettings& soundSettings, SlotParameters& slotParameters, WavetableBank* wavetables)
     : modulators (wavetables),
       settings (&soundSettings),
       slot (soundSettings.getSlot()),
-      layoutVersion (takeLayoutVersion())
+      layoutVersion (UniqueVersion::take())
 {
     buildParameterBlock (slotParameters);
 }
@@ -74,7 +63,7 @@ void BriskoSound::applyQuantaChange (QuantaChange& change)
     if (isDirectParameter (change.parameter))
     {
         parameters[(size_t) change.parameter].quanta.swap (change.quanta);
-        layoutVersion = takeLayoutVersion();
+        layoutVersion = UniqueVersion::take();
     }
 }
 

@@ -407,8 +407,7 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
 
         // The voice envelope runs here, in step with the control blocks that may read it;
         // its gains are applied once the filters have run.
-        juce::FloatVectorOperations::fill (envelopeGains.get() + position, 1.0f, length);
-        modulators.applyAmpEnvelope (envelopeGains.get() + position, nullptr, length);
+        modulators.writeAmpEnvelope (envelopeGains.get() + position, length);
 
         position += length;
         numSamples -= length;
@@ -506,14 +505,21 @@ void BriskoVoice::copyParameters (const BriskoSound& sound)
     {
         modulatedParameters = sound.parameters;
         copiedLayoutVersion = sound.getLayoutVersion();
+        routedBeyondDirect = false;
         return;
     }
 
-    for (size_t i = 0; i < modulatedParameters.size(); ++i)
+    // The sound changes its direct parameters only: the entries above them differ from the
+    // sound's only where a route has moved them.
+    const auto count = routedBeyondDirect ? modulatedParameters.size() : (size_t) BriskoSound::numDirectParameters;
+
+    for (size_t i = 0; i < count; ++i)
     {
         modulatedParameters[i].value = sound.parameters[i].value;
         modulatedParameters[i].quantized = sound.parameters[i].quantized;
     }
+
+    routedBeyondDirect = false;
 }
 
 void BriskoVoice::applyAllRoutes()
@@ -524,6 +530,9 @@ void BriskoVoice::applyAllRoutes()
     position.value = position.get();
 
     applyRoutes (routes.getRoutes(), modulatedParameters, modulators);
+
+    for (const auto& route : routes.getRoutes())
+        routedBeyondDirect = routedBeyondDirect || route.target >= BriskoSound::numDirectParameters;
 
     // From here on parameter 2 is seconds for everyone who reads it.
     auto& grainRate = modulatedParameters[grainRateParameter];

@@ -157,6 +157,7 @@ private:
     ModulatorSet modulators;
     std::vector<EngineParameter> modulatedParameters;
     juce::uint32 copiedLayoutVersion = 0;       // BriskoSound::getLayoutVersion of the ranges and lists copied
+    bool routedBeyondDirect = false;            // a route has moved an entry above the direct parameters since the last copy
     double tempo = 2.0;
     double pitchRatio = 1.0;
     bool quantiseFirstGrainPending = false;

@@ -34,11 +34,9 @@ namespace HWY_NAMESPACE
     };
 
     //==============================================================================
-    // Positions p + j * increment. Clamped to [1, N - 3] only when asked: a piece whose first
-    // and last positions lie inside never leaves the source.
-    template <bool clamp>
-    HWY_INLINE void settlePositions (Piece& piece, double position, double increment, int numSamples,
-                                     int numSourceSamples)
+    // Positions p + j * increment clamped to [1, N - 3], for a piece that leaves the source.
+    HWY_INLINE void settleClampedPositions (Piece& piece, double position, double increment, int numSamples,
+                                            int numSourceSamples)
     {
         const DoubleTag dd;
         const hn::Rebind<int32_t, DoubleTag> di;
@@ -56,17 +54,54 @@ namespace HWY_NAMESPACE
 
         for (int j = 0; j < numSamples; j += lanes, offsets = hn::Add (offsets, stride))
         {
-            auto p = hn::MulAdd (offsets, step, start);
-
-            if constexpr (clamp)
-                p = hn::Min (hn::IfThenElse (hn::Ge (p, lowest), p, lowest), highest);
-
+            const auto unclamped = hn::MulAdd (offsets, step, start);
+            const auto p = hn::Min (hn::IfThenElse (hn::Ge (unclamped, lowest), unclamped, lowest), highest);
             const auto whole = hn::Floor (p);
             const auto fraction = hn::Sub (p, whole);
 
             hn::Store (hn::Sub (hn::DemoteTo (di, whole), one), di, piece.first + j);
             hn::Store (hn::DemoteTo (df, hn::IfThenElseZero (hn::Gt (fraction, nearlyOnSample), fraction)), df,
                        piece.fraction + j);
+        }
+    }
+
+    // Positions p + j * increment for a piece that stays inside the source. The first
+    // position of every run of 16 is found in double precision, the rest as single-precision
+    // offsets from its whole sample: that close to it they are within a few millionths of a
+    // sample at usual pitches, and the pass runs twice as many lanes at a time.
+    HWY_INLINE void settleInsidePositions (Piece& piece, double position, double increment, int numSamples)
+    {
+        const FloatTag d;
+        const hn::RebindToSigned<FloatTag> di;
+        const DoubleTag dd;
+        const hn::Rebind<float, DoubleTag> df;
+        constexpr int lanes = (int) hn::MaxLanes (FloatTag());
+        constexpr int run = 16;
+
+        alignas (64) float steps[run];
+
+        for (int k = 0; k < run; k += (int) hn::Lanes (dd))
+            hn::Store (hn::DemoteTo (df, hn::Mul (hn::Iota (dd, (double) k), hn::Set (dd, increment))), df, steps + k);
+
+        const auto nearlyOnSample = hn::Set (d, 0.005f);
+
+        for (int j = 0; j < numSamples; j += run)
+        {
+            const auto start = position + (double) j * increment;
+            const auto startSample = std::floor (start);
+            const auto offset = hn::Set (d, (float) (start - startSample));
+            const auto before = hn::Set (di, (int32_t) startSample - 1);
+            const int end = std::min (run, numSamples - j);
+
+            for (int k = 0; k < end; k += lanes)
+            {
+                const auto p = hn::Add (offset, hn::Load (d, steps + k));
+                const auto whole = hn::Floor (p);
+                const auto fraction = hn::Sub (p, whole);
+
+                hn::Store (hn::Add (hn::ConvertTo (di, whole), before), di, piece.first + j + k);
+                hn::Store (hn::IfThenElseZero (hn::Gt (fraction, nearlyOnSample), fraction), d, piece.fraction + j + k);
+            }
         }
     }
 
@@ -207,8 +242,9 @@ namespace HWY_NAMESPACE
     {
         Taps<D> taps;
         readTaps (d, source, first, taps);
-        return hn::MulAdd (w.before, taps.before,
-                           hn::MulAdd (w.at, taps.at, hn::MulAdd (w.after, taps.after, hn::Mul (w.afterNext, taps.afterNext))));
+        // Two pairs summed at the end: a shorter chain than four steps in a row.
+        return hn::Add (hn::MulAdd (w.before, taps.before, hn::Mul (w.at, taps.at)),
+                        hn::MulAdd (w.after, taps.after, hn::Mul (w.afterNext, taps.afterNext)));
     }
 
     struct PanGains
@@ -289,9 +325,9 @@ namespace HWY_NAMESPACE
         const auto highest = (double) (source.numSamples - 3);
 
         if (std::min (grain.position, lastPosition) >= 1.0 && std::max (grain.position, lastPosition) <= highest)
-            settlePositions<false> (piece, grain.position, grain.increment, n, source.numSamples);
+            settleInsidePositions (piece, grain.position, grain.increment, n);
         else
-            settlePositions<true> (piece, grain.position, grain.increment, n, source.numSamples);
+            settleClampedPositions (piece, grain.position, grain.increment, n, source.numSamples);
 
         settleEnvelope (piece, grain, n);
 

@@ -13,12 +13,13 @@
     (clamped to the source only when the piece would leave it), the envelope level, one
     straight run per stage, and the four pan gains. The loop over the samples then has no
     branch: both channels are read at four points and interpolated in single precision,
-    scaled by the level and added into both outputs. Read positions stay double precision.
+    scaled by the level and added into both outputs. Every 16th read position is found in
+    double precision, the ones between as single-precision offsets from it.
 */
 namespace GrainRenderer
 {
     /** The longest piece one call renders; the grain pool cuts longer ones. */
-    constexpr int maxPiece = 256;
+    constexpr int maxPiece = 512;
 
     /** The sample the grains read: a one-channel source has right == left. At least 4
         samples long.

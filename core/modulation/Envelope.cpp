@@ -1,5 +1,6 @@
 #include "modulation/Envelope.h"
 
+#include <algorithm>
 #include <cmath>
 
 Envelope::Envelope() noexcept
@@ -78,31 +79,16 @@ float Envelope::step() noexcept
     return output;
 }
 
-void Envelope::process (float* left, float* right, int numSamples) noexcept
+void Envelope::writeGains (float* gains, int numSamples) noexcept
 {
     int i = 0;
 
     for (; i < numSamples && (stage == attackStage || stage == decayStage || stage == releaseStage); ++i)
-    {
-        const auto gain = step();
-        left[i] *= gain;
-
-        if (right != nullptr)
-            right[i] *= gain;
-    }
+        gains[i] = step();
 
     // Sustain and idle hold their level: every further step gives the same gain.
-    if (i == numSamples)
-        return;
-
-    const auto gain = step();
-
-    for (int j = i; j < numSamples; ++j)
-        left[j] *= gain;
-
-    if (right != nullptr)
-        for (int j = i; j < numSamples; ++j)
-            right[j] *= gain;
+    if (i < numSamples)
+        std::fill (gains + i, gains + numSamples, step());
 }
 
 void Envelope::setAttackTime (double seconds) noexcept

@@ -28,8 +28,8 @@ public:
     /** One step of the current segment; returns the output. */
     float step() noexcept;
 
-    /** Steps once per sample and multiplies both channels by the output; right may be null. */
-    void process (float* left, float* right, int numSamples) noexcept;
+    /** Steps once per sample and writes each output into gains. */
+    void writeGains (float* gains, int numSamples) noexcept;
 
     // Times in seconds; values that are not finite are ignored.
     void setAttackTime (double seconds) noexcept;

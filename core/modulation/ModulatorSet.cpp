@@ -1,5 +1,6 @@
 #include "modulation/ModulatorSet.h"
 
+#include "engine/UniqueVersion.h"
 #include "parameters/ModulatorParameterGroups.h"
 #include "parameters/ParameterRounding.h"
 
@@ -76,8 +77,10 @@ StepSequencer* ModulatorSet::sequencerForParameter (int parameter) noexcept
 
 void ModulatorSet::setModulatorParameter (int parameter, double value) noexcept
 {
-    if (! std::isfinite (value))
+    if (! std::isfinite (value) || ! isModulatorParameter (parameter))
         return;
+
+    settingsVersion = UniqueVersion::take();
 
     const auto isOn = roundParameterToInt (value) != 0;
 
@@ -140,7 +143,10 @@ void ModulatorSet::setModulatorParameter (int parameter, double value) noexcept
 void ModulatorSet::setSequencerStep (int sequencer, int step, const SequencerStep& newStep) noexcept
 {
     if (juce::isPositiveAndBelow (sequencer, numSequencers))
+    {
         sequencers()[(size_t) sequencer]->setStep (step, newStep);
+        settingsVersion = UniqueVersion::take();
+    }
 }
 
 void ModulatorSet::setSampleRate (double sampleRate) noexcept
@@ -148,6 +154,7 @@ void ModulatorSet::setSampleRate (double sampleRate) noexcept
     if (! (sampleRate > 0.0 && std::isfinite (sampleRate)))
         return;
 
+    settingsVersion = UniqueVersion::take();
     voiceEnvelope.setSampleRate (sampleRate);
 
     const auto controlRate = sampleRate / controlBlockSize;
@@ -174,6 +181,13 @@ void ModulatorSet::setTempo (double beatsPerSecond) noexcept
 
 void ModulatorSet::copySettingsFrom (const ModulatorSet& source) noexcept
 {
+    // Settings this set holds already: copying them again would change nothing, since only
+    // these copies write a running set's settings.
+    if (settingsVersion == source.settingsVersion)
+        return;
+
+    settingsVersion = source.settingsVersion;
+
     voiceEnvelope.copySettings (source.voiceEnvelope);
     envelope1.copySettings (source.envelope1);
     envelope2.copySettings (source.envelope2);
@@ -219,10 +233,10 @@ void ModulatorSet::advancePerGrain() noexcept
         sequencer->advancePerGrain();
 }
 
-void ModulatorSet::applyAmpEnvelope (float* left, float* right, int numSamples) noexcept
+void ModulatorSet::writeAmpEnvelope (float* gains, int numSamples) noexcept
 {
-    if (left != nullptr)
-        voiceEnvelope.process (left, right, numSamples);
+    if (gains != nullptr)
+        voiceEnvelope.writeGains (gains, numSamples);
 }
 
 void ModulatorSet::noteOn() noexcept

@@ -51,7 +51,8 @@ public:
     void setTempo (double beatsPerSecond) noexcept;
 
     /** Every control block: the sound's settings into this set. Running phases, counters,
-        positions and the note's MIDI values stay.
+        positions and the note's MIDI values stay. Settings this set already holds (the same
+        settings version) are not copied again.
     */
     void copySettingsFrom (const ModulatorSet& source) noexcept;
 
@@ -61,8 +62,8 @@ public:
     /** Every grain: random sources, then grain-stepped sequencers. */
     void advancePerGrain() noexcept;
 
-    /** The voice envelope, stepped per sample, scales both channels; right may be null. */
-    void applyAmpEnvelope (float* left, float* right, int numSamples) noexcept;
+    /** The voice envelope, stepped per sample, written as gains; gains may be null. */
+    void writeAmpEnvelope (float* gains, int numSamples) noexcept;
 
     void noteOn() noexcept;
     void releaseAll() noexcept;
@@ -115,6 +116,7 @@ private:
     float velocity = 0.0f;
     float key = 0.0f;
     std::array<juce::uint8, numControllers> controllers {};
+    juce::uint32 settingsVersion = 0;   // new at every change through the setters (parameters, steps, sample rate); shared only by copies
 
     JUCE_DECLARE_NON_COPYABLE (ModulatorSet)
 };

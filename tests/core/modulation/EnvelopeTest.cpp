@@ -193,26 +193,24 @@ TEST_F (EnvelopeTest, CopySettingsKeepsTheRunningState)
     EXPECT_EQ (envelope.getSustainLevel(), 0.8f);
 }
 
-TEST_F (EnvelopeTest, ProcessScalesBothChannelsSampleBySample)
+TEST_F (EnvelopeTest, WrittenGainsAreTheStepsSampleBySample)
 {
     Envelope reference;
     reference.copySettings (envelope);
     reference.noteOn (1.0f);
     envelope.noteOn (1.0f);
 
-    std::vector<float> left (64, 1.0f), right (64, -2.0f);
-    envelope.process (left.data(), right.data(), 64);
+    // Through the attack and the decay into the sustain, which holds its gain.
+    std::vector<float> gains (1000, -1.0f);
+    envelope.writeGains (gains.data(), (int) gains.size());
+    EXPECT_EQ (envelope.getStage(), Envelope::sustainStage);
 
-    for (size_t i = 0; i < 64; ++i)
-    {
-        const auto gain = reference.step();
-        EXPECT_FLOAT_EQ (left[i], gain);
-        EXPECT_FLOAT_EQ (right[i], -2.0f * gain);
-    }
+    for (size_t i = 0; i < gains.size(); ++i)
+        ASSERT_EQ (gains[i], reference.step()) << i;
 
-    std::vector<float> mono (8, 1.0f);
-    envelope.process (mono.data(), nullptr, 8);
-    EXPECT_FLOAT_EQ (mono[7], envelope.getOutput());
+    std::vector<float> more (8, -1.0f);
+    envelope.writeGains (more.data(), 8);
+    EXPECT_EQ (more[7], envelope.getOutput());
 }
 
 TEST_F (EnvelopeTest, StopSilencesAtOnce)

@@ -54,8 +54,8 @@ TEST_F (ModulatorSetTest, EverySourceIdReadsItsSource)
     voice.noteOn();
     controlBlock();
 
-    std::vector<float> left (16, 1.0f);
-    voice.applyAmpEnvelope (left.data(), nullptr, 16);
+    std::vector<float> gains (16);
+    voice.writeAmpEnvelope (gains.data(), 16);
 
     struct Case { int id; std::function<float()> expected; };
 
@@ -234,6 +234,37 @@ TEST_F (ModulatorSetTest, SettingsCopyLeavesTheNoteAlone)
     EXPECT_EQ (voice.getModulatorOutput (ModSourceId::seq1), 0.75f);
 }
 
+TEST_F (ModulatorSetTest, EveryChangeOfTheSettingsReachesTheVoiceAtItsNextCopy)
+{
+    sound.setModulatorParameter (35, 4.0);
+    controlBlock();
+    ASSERT_EQ (voice.getLfo (0).getRate(), 4.0);
+
+    // A later change of the same set, a step alone, and another sound's set.
+    sound.setModulatorParameter (35, 6.0);
+    controlBlock();
+    EXPECT_EQ (voice.getLfo (0).getRate(), 6.0);
+
+    sound.setSequencerStep (0, 2, { 0.5f, 0.0f, false });
+    controlBlock();
+    EXPECT_EQ (voice.getSequencer (0).getStep (2).hi, 0.5f);
+
+    ModulatorSet other (&bank);
+    other.setModulatorParameter (35, 2.0);
+    voice.copySettingsFrom (other);
+    EXPECT_EQ (voice.getLfo (0).getRate(), 2.0);
+
+    voice.copySettingsFrom (sound);
+    EXPECT_EQ (voice.getLfo (0).getRate(), 6.0);
+
+    // The voice's own change of rate is undone by the next copy, as before.
+    sound.setSampleRate (48000.0);
+    controlBlock();
+    voice.setSampleRate (96000.0);
+    controlBlock();
+    EXPECT_EQ (voice.getVoiceEnvelope().getSampleRate(), 48000.0f);
+}
+
 TEST_F (ModulatorSetTest, GrainsDriveRandomSourcesAndGrainSequencers)
 {
     sound.setModulatorParameter (61, 2.0);     // Seq 1, two grains per step
@@ -272,9 +303,9 @@ TEST_F (ModulatorSetTest, NoteLifecycle)
     EXPECT_EQ (voice.getLfo (0).getPhase(), 0.25);
     EXPECT_EQ (voice.getVoiceEnvelope().getStage(), Envelope::attackStage);
 
-    std::vector<float> left (64, 1.0f), right (64, 1.0f);
-    voice.applyAmpEnvelope (left.data(), right.data(), 64);
-    EXPECT_GT (right[63], 0.0f);
+    std::vector<float> gains (64);
+    voice.writeAmpEnvelope (gains.data(), 64);
+    EXPECT_GT (gains[63], 0.0f);
 
     voice.releaseAll();
     EXPECT_EQ (voice.getVoiceEnvelope().getStage(), Envelope::releaseStage);
@@ -286,7 +317,7 @@ TEST_F (ModulatorSetTest, NoteLifecycle)
     EXPECT_EQ (voice.getModulatorOutput (ModSourceId::voiceEnvelope), 0.0f);
     EXPECT_EQ (voice.getModulatorOutput (ModSourceId::pitchWheel), 0.5f);
 
-    voice.applyAmpEnvelope (nullptr, nullptr, 64);
+    voice.writeAmpEnvelope (nullptr, 64);
 }
 
 TEST_F (ModulatorSetTest, MidiValuesAreHeldInRange)
