@@ -438,16 +438,22 @@ void BriskoVoice::addShaped (float* outLeft, float* outRight, int numSamples, bo
         {
             outLeft[i] += left[i] * gains[i];
             outRight[i] += right[i] * gains[i];
+            left[i] = right[i] = accumulatorFloor;
         }
     }
     else if (audible)
     {
         for (int i = 0; i < numSamples; ++i)
+        {
             outLeft[i] += left[i] * gains[i] + right[i] * gains[i] * 0.5f;
+            left[i] = right[i] = accumulatorFloor;
+        }
     }
-
-    juce::FloatVectorOperations::fill (left, accumulatorFloor, numSamples);
-    juce::FloatVectorOperations::fill (right, accumulatorFloor, numSamples);
+    else
+    {
+        juce::FloatVectorOperations::fill (left, accumulatorFloor, numSamples);
+        juce::FloatVectorOperations::fill (right, accumulatorFloor, numSamples);
+    }
 }
 
 void BriskoVoice::mix (float* left, const float* right, float* outLeft, float* outRight, int numSamples) noexcept

@@ -20,7 +20,9 @@ namespace HWY_NAMESPACE
     using FloatTag = hn::CappedTag<float, 8>;
     using DoubleTag = hn::CappedTag<double, 4>;
 
-    // Room for a piece and the lanes a last vector writes past it.
+    constexpr int lanes = (int) hn::MaxLanes (FloatTag());
+
+    // Room for a piece and the lanes a last vector reaches past it.
     constexpr int pieceRoom = maxPiece + 8;
 
     // What a piece of one grain reads: the first of the four source samples of every output
@@ -65,6 +67,22 @@ namespace HWY_NAMESPACE
         }
     }
 
+    // Read positions already rounded down, far inside the integer range, as integers: the
+    // library's own conversion would add a guard against values outside it to every vector.
+    template <class DI, class V>
+    HWY_INLINE hn::Vec<DI> wholeToInt (DI di, V whole)
+    {
+#if HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+        if constexpr (hn::MaxLanes (DI()) == 8)
+            return hn::Vec<DI> { _mm256_cvttps_epi32 (whole.raw) };
+#endif
+#if HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3
+        if constexpr (hn::MaxLanes (DI()) == 4)
+            return hn::Vec<DI> { _mm_cvttps_epi32 (whole.raw) };
+#endif
+        return hn::ConvertTo (di, whole);
+    }
+
     // Positions p + j * increment for a piece that stays inside the source. The first
     // position of every run of 16 is found in double precision, the rest as single-precision
     // offsets from its whole sample: that close to it they are within a few millionths of a
@@ -75,22 +93,38 @@ namespace HWY_NAMESPACE
         const hn::RebindToSigned<FloatTag> di;
         const DoubleTag dd;
         const hn::Rebind<float, DoubleTag> df;
-        constexpr int lanes = (int) hn::MaxLanes (FloatTag());
         constexpr int run = 16;
+
+        const hn::Rebind<int32_t, DoubleTag> dk;
+        const int doubleLanes = (int) hn::Lanes (dd);
 
         alignas (64) float steps[run];
 
-        for (int k = 0; k < run; k += (int) hn::Lanes (dd))
+        for (int k = 0; k < run; k += doubleLanes)
             hn::Store (hn::DemoteTo (df, hn::Mul (hn::Iota (dd, (double) k), hn::Set (dd, increment))), df, steps + k);
+
+        // Every run's start first, the offset from its whole sample and the sample before that,
+        // several runs at a time in double-precision lanes: worked out at the head of each run,
+        // their long chain of arithmetic held the run up.
+        constexpr int maxRuns = maxPiece / run;
+        alignas (64) float runOffsets[maxRuns + 4];
+        alignas (64) int32_t runBefore[maxRuns + 4];
+
+        for (int r = 0; r * run < numSamples; r += doubleLanes)
+        {
+            const auto start = hn::MulAdd (hn::Mul (hn::Iota (dd, (double) r), hn::Set (dd, (double) run)),
+                                           hn::Set (dd, increment), hn::Set (dd, position));
+            const auto startSample = hn::Floor (start);
+            hn::Store (hn::DemoteTo (df, hn::Sub (start, startSample)), df, runOffsets + r);
+            hn::Store (hn::Sub (hn::DemoteTo (dk, startSample), hn::Set (dk, 1)), dk, runBefore + r);
+        }
 
         const auto nearlyOnSample = hn::Set (d, 0.005f);
 
-        for (int j = 0; j < numSamples; j += run)
+        for (int j = 0, r = 0; j < numSamples; j += run, ++r)
         {
-            const auto start = position + (double) j * increment;
-            const auto startSample = std::floor (start);
-            const auto offset = hn::Set (d, (float) (start - startSample));
-            const auto before = hn::Set (di, (int32_t) startSample - 1);
+            const auto offset = hn::Set (d, runOffsets[r]);
+            const auto before = hn::Set (di, runBefore[r]);
             const int end = std::min (run, numSamples - j);
 
             for (int k = 0; k < end; k += lanes)
@@ -99,7 +133,7 @@ namespace HWY_NAMESPACE
                 const auto whole = hn::Floor (p);
                 const auto fraction = hn::Sub (p, whole);
 
-                hn::Store (hn::Add (hn::ConvertTo (di, whole), before), di, piece.first + j + k);
+                hn::Store (hn::Add (wholeToInt (di, whole), before), di, piece.first + j + k);
                 hn::Store (hn::IfThenElseZero (hn::Gt (fraction, nearlyOnSample), fraction), d, piece.fraction + j + k);
             }
         }
@@ -109,15 +143,19 @@ namespace HWY_NAMESPACE
     HWY_INLINE void settleStage (float* levels, int count, float level0, float step)
     {
         const FloatTag d;
+        const hn::RebindToSigned<FloatTag> di;
         const int lanes = (int) hn::Lanes (d);
         const auto start = hn::Set (d, level0);
         const auto slope = hn::Set (d, step);
         const auto one = hn::Set (d, 1.0f);
-        const auto stride = hn::Set (d, (float) lanes);
-        auto offsets = hn::Iota (d, 0.0f);
+        const auto stride = hn::Set (di, lanes);
+
+        // The sample numbers count on as integers: a floating-point sum would make each
+        // vector wait for the last one's addition.
+        auto offsets = hn::Iota (di, 0);
 
         for (int k = 0; k < count; k += lanes, offsets = hn::Add (offsets, stride))
-            hn::StoreU (hn::Min (hn::MulAdd (offsets, slope, start), one), d, levels + k);
+            hn::StoreU (hn::Min (hn::MulAdd (hn::ConvertTo (d, offsets), slope, start), one), d, levels + k);
     }
 
     // The levels at counter, counter + 1, ...: the attack rises from 0 by 1 / attack, the
@@ -133,7 +171,8 @@ namespace HWY_NAMESPACE
         if (counter < attack)
         {
             done = (int) std::min ((juce::uint64) numSamples, attack - counter);
-            settleStage (piece.level, done, (float) ((double) counter / (double) attack), (float) (1.0 / (double) attack));
+            const double step = 1.0 / (double) attack;
+            settleStage (piece.level, done, (float) ((double) counter * step), (float) step);
         }
 
         if (done < numSamples && counter + (juce::uint64) done <= sustainEnd)
@@ -145,10 +184,9 @@ namespace HWY_NAMESPACE
 
         if (done < numSamples)
         {
-            const double release = (double) std::max (grain.releaseLength, 1u);
+            const double step = 1.0 / (double) std::max (grain.releaseLength, 1u);
             const auto intoRelease = (double) (counter + (juce::uint64) done - sustainEnd);
-            settleStage (piece.level + done, numSamples - done, (float) (1.0 - intoRelease / release),
-                         (float) (-1.0 / release));
+            settleStage (piece.level + done, numSamples - done, (float) (1.0 - intoRelease * step), (float) -step);
         }
     }
 
@@ -223,17 +261,18 @@ namespace HWY_NAMESPACE
         const auto half = hn::Set (d, 0.5f);
         const auto one = hn::Set (d, 1.0f);
         const auto oneAndHalf = hn::Set (d, 1.5f);
-        const auto two = hn::Set (d, 2.0f);
         const auto twoAndHalf = hn::Set (d, 2.5f);
         const auto tt = hn::Mul (t, t);
 
         // t (-0.5 + t (1 - 0.5 t)), 1 + t^2 (1.5 t - 2.5), t (0.5 + t (2 - 1.5 t)), t^2 (0.5 t - 0.5):
-        // at t = 0 exactly 0, 1, 0, 0, so the sample itself comes through unchanged.
+        // at t = 0 exactly 0, 1, 0, 0, so the sample itself comes through unchanged. The four
+        // always sum to 1, so the third is what the others leave, in additions, where the
+        // multiplications are the busier part of the machine.
         Taps<D> w;
         w.before = hn::Mul (t, hn::MulSub (t, hn::NegMulAdd (half, t, one), half));
         w.at = hn::MulAdd (tt, hn::MulSub (oneAndHalf, t, twoAndHalf), one);
-        w.after = hn::Mul (t, hn::MulAdd (t, hn::NegMulAdd (oneAndHalf, t, two), half));
         w.afterNext = hn::Mul (tt, hn::MulSub (half, t, half));
+        w.after = hn::Sub (hn::Sub (one, w.at), hn::Add (w.before, w.afterNext));
         return w;
     }
 
@@ -252,64 +291,111 @@ namespace HWY_NAMESPACE
         float leftToLeft, rightToLeft, leftToRight, rightToRight;
     };
 
-    // Samples j .. j + lanes - 1 of the piece, added into outLeft [0, lanes) and outRight.
+#if HWY_TARGET != HWY_SCALAR
+    // Lanes [0, count) of an eight-lane vector stored at p, nothing past them: in halves,
+    // quarters and a last lane, where a masked store is many times slower on some CPUs.
+    template <class V>
+    HWY_INLINE void storeFirstLanes (V v, int count, float* p)
+    {
+        const hn::Full128<float> d4;
+        const hn::Full64<float> d2;
+        const hn::Full32<float> d1;
+        auto four = hn::LowerHalf (v);
+
+        if ((count & 4) != 0)
+        {
+            hn::StoreU (four, d4, p);
+            four = hn::UpperHalf (d4, v);
+            p += 4;
+        }
+
+        auto two = hn::LowerHalf (four);
+
+        if ((count & 2) != 0)
+        {
+            hn::StoreU (two, d2, p);
+            two = hn::UpperHalf (d2, four);
+            p += 2;
+        }
+
+        if ((count & 1) != 0)
+            hn::StoreU (hn::LowerHalf (two), d1, p);
+    }
+#endif
+
+    // One vector of output samples, reading at first, added into the outputs' vectors.
     template <bool stereo>
-    HWY_INLINE void renderLanes (const Piece& piece, int j, const float* left, const float* right,
-                                 const PanGains& pan, float* outLeft, float* outRight)
+    HWY_INLINE void mixLanes (const int32_t* first, hn::Vec<FloatTag> fraction, hn::Vec<FloatTag> level,
+                              const float* left, const float* right, const PanGains& pan,
+                              hn::Vec<FloatTag>& outLeft, hn::Vec<FloatTag>& outRight)
     {
         const FloatTag d;
-        const auto level = hn::Load (d, piece.level + j);
-        const auto w = weightsAt (d, hn::Load (d, piece.fraction + j));
-        const auto l = hn::Mul (interpolate (d, left, piece.first + j, w), level);
-        const auto r = stereo ? hn::Mul (interpolate (d, right, piece.first + j, w), level) : l;
+        const auto w = weightsAt (d, fraction);
+        const auto l = hn::Mul (interpolate (d, left, first, w), level);
+        const auto r = stereo ? hn::Mul (interpolate (d, right, first, w), level) : l;
 
-        const auto mixedLeft = hn::MulAdd (l, hn::Set (d, pan.leftToLeft),
-                                           hn::MulAdd (r, hn::Set (d, pan.rightToLeft), hn::LoadU (d, outLeft)));
-        const auto mixedRight = hn::MulAdd (l, hn::Set (d, pan.leftToRight),
-                                            hn::MulAdd (r, hn::Set (d, pan.rightToRight), hn::LoadU (d, outRight)));
-        hn::StoreU (mixedLeft, d, outLeft);
-        hn::StoreU (mixedRight, d, outRight);
+        outLeft = hn::MulAdd (l, hn::Set (d, pan.leftToLeft), hn::MulAdd (r, hn::Set (d, pan.rightToLeft), outLeft));
+        outRight = hn::MulAdd (l, hn::Set (d, pan.leftToRight), hn::MulAdd (r, hn::Set (d, pan.rightToRight), outRight));
     }
 
     template <bool stereo>
-    HWY_INLINE void renderSamples (Piece& piece, int numSamples, const float* left, const float* right,
+    HWY_INLINE void renderSamples (const Piece& piece, int numSamples, const float* left, const float* right,
                                    const PanGains& pan, float* outLeft, float* outRight)
     {
-        constexpr int lanes = (int) hn::MaxLanes (FloatTag());
+        const FloatTag d;
         int j = 0;
 
         for (; j + lanes <= numSamples; j += lanes)
-            renderLanes<stereo> (piece, j, left, right, pan, outLeft + j, outRight + j);
+        {
+            auto mixedLeft = hn::LoadU (d, outLeft + j), mixedRight = hn::LoadU (d, outRight + j);
+            mixLanes<stereo> (piece.first + j, hn::Load (d, piece.fraction + j), hn::Load (d, piece.level + j),
+                              left, right, pan, mixedLeft, mixedRight);
+            hn::StoreU (mixedLeft, d, outLeft + j);
+            hn::StoreU (mixedRight, d, outRight + j);
+        }
 
         const int rest = numSamples - j;
 
         if (rest == 0)
             return;
 
-        // The last samples as one more vector: the lanes past the piece read where its last
-        // sample does, at level 0, into copies of the outputs of which only the piece's part
-        // goes back.
-        for (int k = numSamples; k < j + lanes; ++k)
+        // The last samples as one more vector: its lanes past the piece are silent, and only
+        // the piece's part of the outputs is touched.
+        const auto inPiece = hn::FirstN (d, (size_t) rest);
+        const auto* first = piece.first + j;
+        const auto fraction = hn::Load (d, piece.fraction + j);
+        const auto level = hn::IfThenElseZero (inPiece, hn::Load (d, piece.level + j));
+
+#if HWY_TARGET != HWY_SCALAR
+        if constexpr (lanes == 8)
         {
-            piece.first[k] = piece.first[numSamples - 1];
-            piece.fraction[k] = 0.0f;
-            piece.level[k] = 0.0f;
+            // Here masked loads leave the lanes past the end alone.
+            auto mixedLeft = hn::MaskedLoad (inPiece, d, outLeft + j), mixedRight = hn::MaskedLoad (inPiece, d, outRight + j);
+            mixLanes<stereo> (first, fraction, level, left, right, pan, mixedLeft, mixedRight);
+            storeFirstLanes (mixedLeft, rest, outLeft + j);
+            storeFirstLanes (mixedRight, rest, outRight + j);
         }
-
-        alignas (64) float lastLeft[lanes] = {}, lastRight[lanes] = {};
-
-        for (int k = 0; k < rest; ++k)
+        else
+#endif
         {
-            lastLeft[k] = outLeft[j + k];
-            lastRight[k] = outRight[j + k];
-        }
+            alignas (64) float lastLeft[lanes] = {}, lastRight[lanes] = {};
 
-        renderLanes<stereo> (piece, j, left, right, pan, lastLeft, lastRight);
+            for (int k = 0; k < rest; ++k)
+            {
+                lastLeft[k] = outLeft[j + k];
+                lastRight[k] = outRight[j + k];
+            }
 
-        for (int k = 0; k < rest; ++k)
-        {
-            outLeft[j + k] = lastLeft[k];
-            outRight[j + k] = lastRight[k];
+            auto mixedLeft = hn::Load (d, lastLeft), mixedRight = hn::Load (d, lastRight);
+            mixLanes<stereo> (first, fraction, level, left, right, pan, mixedLeft, mixedRight);
+            hn::Store (mixedLeft, d, lastLeft);
+            hn::Store (mixedRight, d, lastRight);
+
+            for (int k = 0; k < rest; ++k)
+            {
+                outLeft[j + k] = lastLeft[k];
+                outRight[j + k] = lastRight[k];
+            }
         }
     }
 
@@ -320,16 +406,19 @@ namespace HWY_NAMESPACE
         const auto remaining = grain.getTotalLength() - grain.counter;
         const int n = (int) std::min (remaining, (juce::uint32) numSamples);
 
+        // Everything is settled up to the end of the last vector, so the lanes it has past the
+        // piece read inside the source too.
         Piece piece;
-        const auto lastPosition = grain.position + (double) (n - 1) * grain.increment;
+        const int settled = (n + lanes - 1) / lanes * lanes;
+        const auto lastPosition = grain.position + (double) (settled - 1) * grain.increment;
         const auto highest = (double) (source.numSamples - 3);
 
         if (std::min (grain.position, lastPosition) >= 1.0 && std::max (grain.position, lastPosition) <= highest)
-            settleInsidePositions (piece, grain.position, grain.increment, n);
+            settleInsidePositions (piece, grain.position, grain.increment, settled);
         else
-            settleClampedPositions (piece, grain.position, grain.increment, n, source.numSamples);
+            settleClampedPositions (piece, grain.position, grain.increment, settled, source.numSamples);
 
-        settleEnvelope (piece, grain, n);
+        settleEnvelope (piece, grain, settled);
 
         // Crossfeed pan: panning right moves the left channel over to the right output.
         const auto w = gain * grain.gain;

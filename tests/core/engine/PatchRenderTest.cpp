@@ -75,8 +75,13 @@ namespace
     juce::AudioBuffer<float> readFixture (const juce::File& file)
     {
         juce::WavAudioFormat format;
-        std::unique_ptr<juce::AudioFormatReader> reader (format.createReaderFor (file.createInputStream().release(), true));
+        auto stream = file.createInputStream();
         juce::AudioBuffer<float> audio;
+
+        if (stream == nullptr)
+            return audio;
+
+        std::unique_ptr<juce::AudioFormatReader> reader (format.createReaderFor (stream.release(), true));
 
         if (reader != nullptr)
         {
