@@ -93,10 +93,9 @@ namespace HWY_NAMESPACE
         const hn::RebindToSigned<FloatTag> di;
         const DoubleTag dd;
         const hn::Rebind<float, DoubleTag> df;
-        constexpr int run = 16;
-
         const hn::Rebind<int32_t, DoubleTag> dk;
         const int doubleLanes = (int) hn::Lanes (dd);
+        constexpr int run = 16;
 
         alignas (64) float steps[run];
 
