@@ -20,7 +20,24 @@ void NativeFileDialogs::chooseFileToSave (const juce::String& title, const juce:
             std::move (onChosen));
 }
 
+void NativeFileDialogs::chooseFilesToOpen (const juce::String& title, const juce::File& initialFileOrFolder,
+                                            const juce::String& filePatterns, bool allowSeveral, FilesChosen onChosen)
+{
+    launchForFiles (std::make_unique<juce::FileChooser> (title, initialFileOrFolder, filePatterns),
+                    juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles
+                        | (allowSeveral ? juce::FileBrowserComponent::canSelectMultipleItems : 0),
+                    std::move (onChosen));
+}
+
 void NativeFileDialogs::launch (std::unique_ptr<juce::FileChooser> newChooser, int flags, FileChosen onChosen)
+{
+    launchForFiles (std::move (newChooser), flags, [onChosen = std::move (onChosen)] (const juce::Array<juce::File>& files)
+    {
+        onChosen (files.getFirst());
+    });
+}
+
+void NativeFileDialogs::launchForFiles (std::unique_ptr<juce::FileChooser> newChooser, int flags, FilesChosen onChosen)
 {
     // A chooser replaced from inside its own answer is still running that answer: it is
     // deleted a moment later, which also closes it without a further answer.
@@ -30,10 +47,14 @@ void NativeFileDialogs::launch (std::unique_ptr<juce::FileChooser> newChooser, i
     chooser = std::move (newChooser);
     chooser->launchAsync (flags, [onChosen = std::move (onChosen)] (const juce::FileChooser& finished)
     {
-        const auto result = finished.getResult();
+        juce::Array<juce::File> results;
 
-        if (result != juce::File())
-            onChosen (result);
+        for (auto& result : finished.getResults())
+            if (result != juce::File())
+                results.add (result);
+
+        if (! results.isEmpty())
+            onChosen (results);
     });
 }
 

@@ -71,15 +71,23 @@ namespace
 
 WaveformDisplayController::WaveformDisplayController (HostInterface& owner)
     : EditorController (owner),
-      lastFolder (juce::File::getSpecialLocation (juce::File::userHomeDirectory))
+      lastFolder (juce::File::getSpecialLocation (juce::File::userHomeDirectory)),
+      dialogs (std::make_unique<NativeFileDialogs>())
 {
+}
+
+void WaveformDisplayController::setDialogs (std::unique_ptr<FileDialogs> newDialogs)
+{
+    dialogs = std::move (newDialogs);
 }
 
 void WaveformDisplayController::editorClosed()
 {
-    // A press the closing editor cut short still ends its gestures and its note.
+    // A press the closing editor cut short still ends its gestures and its note; a dialog it
+    // opened goes with it, unanswered.
     gestures.endAll();
     stopNote();
+    dialogs->closeAll();
 }
 
 juce::String WaveformDisplayController::getFilePattern (juce::AudioFormatManager& formats)
@@ -110,11 +118,6 @@ juce::String WaveformDisplayController::getFilePattern (juce::AudioFormatManager
     }
 
     return patterns.joinIntoString (";");
-}
-
-juce::String WaveformDisplayController::getOpenDialogTitle() const
-{
-    return chooser != nullptr ? chooserTitle : juce::String();
 }
 
 //==============================================================================
@@ -189,14 +192,8 @@ void WaveformDisplayController::buttonClicked (juce::Button* button)
 void WaveformDisplayController::openLoadDialog()
 {
     const auto slot = processor.getCurrentSlot();
-    chooserTitle = "Load an audio file";
-    chooser = std::make_unique<juce::FileChooser> (chooserTitle, lastFolder,
-                                                   getFilePattern (processor.sampleTable.getFormatManager()));
-
-    // The chooser is this controller's, so the callback cannot outlive it.
-    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles
-                              | juce::FileBrowserComponent::canSelectMultipleItems,
-                          [this, slot] (const juce::FileChooser& chosen) { loadChosenFiles (chosen.getResults(), slot); });
+    dialogs->chooseFilesToOpen ("Load an audio file", lastFolder, getFilePattern (processor.sampleTable.getFormatManager()),
+                                true, [this, slot] (const juce::Array<juce::File>& files) { loadChosenFiles (files, slot); });
 }
 
 void WaveformDisplayController::openLocateDialog (const juce::String& missingPath)
@@ -206,12 +203,9 @@ void WaveformDisplayController::openLocateDialog (const juce::String& missingPat
     const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
     const auto start = lastFolder.getFullPathName().equalsIgnoreCase (home.getFullPathName()) ? missing : lastFolder;
 
-    chooserTitle = "Find " + missing.getFileName() + "...";
-    chooser = std::make_unique<juce::FileChooser> (chooserTitle, start,
-                                                   getFilePattern (processor.sampleTable.getFormatManager()));
-
-    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                          [this, slot] (const juce::FileChooser& chosen) { locateChosenFile (chosen.getResult(), slot); });
+    dialogs->chooseFilesToOpen ("Find " + missing.getFileName() + "...", start,
+                                getFilePattern (processor.sampleTable.getFormatManager()), false,
+                                [this, slot] (const juce::Array<juce::File>& files) { locateChosenFile (files.getFirst(), slot); });
 }
 
 void WaveformDisplayController::loadChosenFiles (const juce::Array<juce::File>& files, int firstSlot)

@@ -4,6 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "controllers/EditorController.h"
+#include "controllers/FileDialogs.h"
 #include "controllers/ParameterEdits.h"
 
 #include <memory>
@@ -12,9 +13,10 @@
     missing file, the zoom window, Position and Amp drags, notes on click and routes dropped on
     the crosshair handles.
 
-    The file dialogs run asynchronously; what they choose goes to loadChosenFiles and
-    locateChosenFile, which a test calls directly. A file is read before it is put into a slot:
-    one that cannot be read leaves the slot as it was, and the status label says why.
+    The file dialogs run asynchronously and close with the editor; what they choose goes to
+    loadChosenFiles and locateChosenFile, which a test calls directly. A file is read before it
+    is put into a slot: one that cannot be read leaves the slot as it was, and the status label
+    says why.
 */
 class WaveformDisplayController : public juce::ChangeListener,
                                   public juce::MouseListener,
@@ -44,8 +46,8 @@ public:
     juce::File getLastFolder() const                { return lastFolder; }
     bool isResavingWhenFound() const noexcept       { return resaveWhenFound; }
 
-    /** The dialog now open (null when none): its title, kept for a look from outside. */
-    juce::String getOpenDialogTitle() const;
+    /** The dialogs it opens (tests answer their own). */
+    void setDialogs (std::unique_ptr<FileDialogs> newDialogs);
 
 private:
     /** Reads each file and puts the readable ones into successive slots from firstSlot, with
@@ -64,8 +66,7 @@ private:
 
     juce::File lastFolder;
     bool resaveWhenFound = true;
-    std::unique_ptr<juce::FileChooser> chooser;
-    juce::String chooserTitle;
+    std::unique_ptr<FileDialogs> dialogs;
     PressGestures gestures { processor };
     int heldNote = -1;
 

@@ -17,10 +17,12 @@ class ScriptedDialogs : public FileDialogs
 public:
     struct Request
     {
-        juce::String kind, title, text;     // kind: "folder", "save" or "confirm"
+        juce::String kind, title, text;     // kind: "folder", "save", "open" or "confirm"
         juce::File initialFolder;
         FileChosen onChosen;
         std::function<void()> onConfirmed;
+        FilesChosen onFilesChosen = {};
+        bool allowSeveral = false;
     };
 
     /** Shared with the test, which keeps it after the controller took the dialogs. */
@@ -48,6 +50,15 @@ public:
             onChosen (file);
         }
 
+        void answerFiles (const juce::Array<juce::File>& files)
+        {
+            auto* request = open ("open");
+            ASSERT_NE (request, nullptr) << "no open dialog is open";
+            auto onChosen = request->onFilesChosen;
+            requests.erase (requests.begin() + (request - requests.data()));
+            onChosen (files);
+        }
+
         void confirm()
         {
             auto* request = open ("confirm");
@@ -69,6 +80,12 @@ public:
                            FileChosen onChosen) override
     {
         record->requests.push_back ({ "save", title, patterns, initialFolder, std::move (onChosen), {} });
+    }
+
+    void chooseFilesToOpen (const juce::String& title, const juce::File& initialFileOrFolder, const juce::String& patterns,
+                            bool allowSeveral, FilesChosen onChosen) override
+    {
+        record->requests.push_back ({ "open", title, patterns, initialFileOrFolder, {}, {}, std::move (onChosen), allowSeveral });
     }
 
     void confirm (const juce::String& title, const juce::String& message, const juce::String&,

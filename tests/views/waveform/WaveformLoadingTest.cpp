@@ -5,6 +5,7 @@
 #include "WaveformTestSupport.h"
 
 #include "controllers/ControllerSet.h"
+#include "rig/PresetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,35 @@ using namespace waveform_test;
 
 namespace
 {
+    template <typename ComponentType>
+    ComponentType* findChildOfType (juce::Component& root)
+    {
+        for (auto* child : root.getChildren())
+        {
+            if (auto* match = dynamic_cast<ComponentType*> (child))
+                return match;
+
+            if (auto* deeper = findChildOfType<ComponentType> (*child))
+                return deeper;
+        }
+
+        return nullptr;
+    }
+
+    juce::Button* findButtonWithText (juce::Component& root, const juce::String& text)
+    {
+        for (auto* child : root.getChildren())
+        {
+            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
+                return button;
+
+            if (auto* deeper = findButtonWithText (*child, text))
+                return deeper;
+        }
+
+        return nullptr;
+    }
+
     struct LoadingFixture : ::testing::Test
     {
         LoadingFixture()
@@ -241,20 +271,20 @@ TEST_F (LoadingFixture, AMissingFileIsShownAndCanBeLocated)
 
     EXPECT_GT (red, 50) << "the red message";
 
-    // The button opens the dialog; what it chooses comes to the seam.
     display.getResaveToggle().triggerClick();
     settle();
     EXPECT_FALSE (controller.isResavingWhenFound());
 
-    // The framework's dialogs need a screen to open on.
-    const auto canOpenDialogs = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
-
-    if (canOpenDialogs)
-    {
-        display.getLocateButton().triggerClick();
-        settle();
-        EXPECT_EQ (controller.getOpenDialogTitle(), "Find moved-away.wav...");
-    }
+    // The button opens the dialog at the missing path; what it chooses comes to the seam.
+    auto dialogs = std::make_shared<ScriptedDialogs::Record>();
+    controller.setDialogs (std::make_unique<ScriptedDialogs> (dialogs));
+    display.getLocateButton().triggerClick();
+    settle();
+    auto* locate = dialogs->open ("open");
+    ASSERT_NE (locate, nullptr);
+    EXPECT_EQ (locate->title, "Find moved-away.wav...");
+    EXPECT_EQ (locate->initialFolder, missing);
+    EXPECT_FALSE (locate->allowSeveral);
 
     const auto pathBefore = pathOf (0);
     controller.locateChosenFile (folder.getFile(), 0);
@@ -263,7 +293,7 @@ TEST_F (LoadingFixture, AMissingFileIsShownAndCanBeLocated)
     EXPECT_EQ (pathOf (0), pathBefore) << "a folder or nothing changes nothing";
 
     const auto found = makeSample ("found.wav", 4321);
-    controller.locateChosenFile (found, 0);
+    dialogs->answerFiles ({ found });
     settle();
     EXPECT_EQ (pathOf (0), found.getFullPathName());
     ASSERT_NE (audioOf (0), nullptr);
@@ -273,12 +303,15 @@ TEST_F (LoadingFixture, AMissingFileIsShownAndCanBeLocated)
     EXPECT_FALSE (display.getLocateButton().isVisible());
     EXPECT_FALSE (display.getResaveToggle().isVisible());
 
-    if (canOpenDialogs)
-    {
-        window.getWaveform().getLoadControls().getLoadButton().triggerClick();
-        settle();
-        EXPECT_EQ (controller.getOpenDialogTitle(), "Load an audio file");
-    }
+    // The load dialog starts in the folder last used and takes several files.
+    window.getWaveform().getLoadControls().getLoadButton().triggerClick();
+    settle();
+    auto* load = dialogs->open ("open");
+    ASSERT_NE (load, nullptr);
+    EXPECT_EQ (load->title, "Load an audio file");
+    EXPECT_EQ (load->initialFolder, folder.getFile());
+    EXPECT_TRUE (load->allowSeveral);
+    EXPECT_EQ (load->text, WaveformDisplayController::getFilePattern (processor().sampleTable.getFormatManager()));
 }
 
 TEST_F (LoadingFixture, ARefreshNamingTheShownFileKeepsItsPicture)
@@ -315,4 +348,79 @@ TEST_F (LoadingFixture, ARefreshNamingTheShownFileKeepsItsPicture)
     EXPECT_NE (thumbnail.getHashCode(), hash);
     ASSERT_TRUE (waitUntil ([&] { return thumbnail.isFullyLoaded(); }));
     EXPECT_EQ (thumbnail.getTotalSamples(), 3000);
+}
+
+TEST (WaveformDialogs, ClosingTheEditorClosesTheLoadAndLocateDialogsUnanswered)
+{
+    struct Case { const char* what; bool fileMissing; };
+
+    for (auto c : { Case { "load", false }, Case { "locate", true } })
+    {
+        SCOPED_TRACE (c.what);
+        EditorRig rig;
+        auto& processor = rig.processor();
+        auto& controller = *ControllerSet::of (processor)->waveformDisplayController;
+        juce::TemporaryFile folder;
+        ASSERT_TRUE (folder.getFile().createDirectory());
+        const auto chosen = folder.getFile().getChildFile ("chosen.wav");
+        ASSERT_TRUE (writeAudio (chosen, tone (330.0, 0.5f, 3000)));
+
+        if (c.fileMissing)
+        {
+            processor.sampleTable.setPath (0, folder.getFile().getChildFile ("gone.wav").getFullPathName());
+            processor.refreshSlots (0, 0);
+        }
+
+        const auto pathBefore = processor.getSampleFilePath (0);
+
+        auto openDialog = [&c] (MainPlugWindow& window)
+        {
+            auto& display = window.getWaveform();
+            (c.fileMissing ? static_cast<juce::Button&> (display.getLocateButton())
+                           : display.getLoadControls().getLoadButton()).triggerClick();
+            EditorRig::pumpMessages();
+        };
+
+        // Closing the editor drops the open dialog: nothing is left to answer.
+        auto scripted = std::make_shared<ScriptedDialogs::Record>();
+        controller.setDialogs (std::make_unique<ScriptedDialogs> (scripted));
+        openDialog (rig.openEditor());
+        ASSERT_NE (scripted->open ("open"), nullptr);
+        rig.closeEditor();
+        EXPECT_EQ (scripted->open ("open"), nullptr);
+
+        // The framework's own chooser, where it is the one that opens: gone with the editor, so
+        // the file the user was about to confirm never arrives, and the next editor is free.
+        if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr
+            || juce::FileChooser::isPlatformDialogAvailable())
+            continue;
+
+        controller.setDialogs (std::make_unique<NativeFileDialogs>());
+        openDialog (rig.openEditor());
+        juce::Component::SafePointer<juce::FileChooserDialogBox> dialog (
+            dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent()));
+        ASSERT_NE (dialog, nullptr);
+
+        if (auto* browser = findChildOfType<juce::FileBrowserComponent> (*dialog))
+            browser->setFileName (chosen.getFullPathName());
+
+        rig.closeEditor();
+        EditorRig::pumpMessages();
+
+        // A late answer, were the dialog still there to give one.
+        if (dialog != nullptr)
+            if (auto* confirm = findButtonWithText (*dialog, "Open"))
+                confirm->triggerClick();
+
+        EditorRig::pumpMessages();
+        EXPECT_EQ (dialog, nullptr);
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+        EXPECT_EQ (processor.getSampleFilePath (0), pathBefore);
+
+        auto& reopened = rig.openEditor();
+        EXPECT_FALSE (reopened.isCurrentlyBlockedByAnotherModalComponent());
+
+        if (dialog != nullptr)
+            dialog->exitModalState (0);
+    }
 }
