@@ -245,8 +245,20 @@ void MainPlugWindow::buttonClicked (juce::Button* button)
     else if (name == "Setup")
         showSetupPage();
 
-    // Locks are edited only on the Position tab: any other click of these buttons ends that.
-    waveform.getPositionLocks().setMarkersEnabled (name == "Position");
+    waveform.getPositionLocks().setMarkersEnabled (isPositionTabShownAfter (*button));
+}
+
+bool MainPlugWindow::isPositionTabShownAfter (const juce::Button& clicked)
+{
+    if (slotTabs.getParentComponent() != this)
+        return false;
+
+    // The window hears a tab's click before the tab view changes its page.
+    for (int i = 0; i < SlotTabView::numTabs; ++i)
+        if (&clicked == &slotTabs.getTab (i))
+            return clicked.getName() == "Position";
+
+    return slotTabs.getShownPage() == &slotTabs.getPositionTab();
 }
 
 void MainPlugWindow::showPerformPanels()

@@ -119,6 +119,12 @@ private:
 
     void showPerformPanels();
     void showSetupPage();
+
+    /** Whether the Position tab is on screen once this click of a top-bar or tab button is
+        done: the position locks are edited exactly then.
+    */
+    bool isPositionTabShownAfter (const juce::Button& clicked);
+
     juce::Rectangle<int> storedSize() const;
 
     HostInterface& processor;

@@ -158,12 +158,77 @@ TEST_F (LocksFixture, EditableLocksLieInFrontOfTheCrosshairAndOthersBehindIt)
     rig.processor().dispatchPendingMessages();
     EXPECT_GT (indexAmongSiblings (locks), indexAmongSiblings (crosshair));
 
-    window.getTopbar().getPerformButton().triggerClick();
+    window.getTopbar().getSetupButton().triggerClick();
     EditorRig::pumpMessages();
     ASSERT_EQ (locks.getNumMarkers(), 1);
     EXPECT_EQ (indexAmongSiblings (locks), indexAmongSiblings (crosshair) - 1);
     EXPECT_FALSE (takesClicks (*locks.getMarker (0)));
     EXPECT_FALSE (locks.getMarker (0)->isEditable());
+}
+
+TEST (PositionLocks, AreEditableExactlyWhileThePositionTabIsShown)
+{
+    enum Click { modulators, modMatrix, position, keyMap, perform, setup, showGrains };
+
+    struct Case { std::vector<Click> clicks; bool editable; };
+    const Case cases[] = {
+        { { position }, true },
+        { { position, showGrains }, true },
+        { { position, showGrains, showGrains }, true },
+        { { position, perform }, true },
+        { { position, setup }, false },
+        { { position, setup, showGrains }, false },
+        { { position, setup, perform }, true },
+        { { position, keyMap }, false },
+        { { position, modulators }, false },
+        { { modMatrix }, false },
+        { { keyMap, showGrains }, false },
+        { { keyMap, perform }, false },
+        { { setup, perform }, false },
+        { { setup, perform, position }, true },
+    };
+
+    const char* names[] = { "Modulators", "Mod Matrix", "Position", "Key Map", "Perform", "Setup", "Show grains" };
+
+    for (auto& c : cases)
+    {
+        juce::String sequence;
+
+        for (auto click : c.clicks)
+            sequence << names[click] << ", ";
+
+        SCOPED_TRACE (sequence.toStdString());
+
+        EditorRig rig;
+        auto& window = rig.openEditor();
+        auto& locks = window.getWaveform().getPositionLocks();
+        auto& tabs = window.getSlotTabs();
+        auto& topbar = window.getTopbar();
+        rig.processor().getSlotParameters (-1)->setQuanta (0, { 0.4 }, {});
+        rig.processor().sendChangeMessage();
+        rig.processor().dispatchPendingMessages();
+        ASSERT_EQ (locks.getNumMarkers(), 1);
+
+        for (auto click : c.clicks)
+        {
+            juce::Button& button = click <= keyMap    ? static_cast<juce::Button&> (tabs.getTab (click))
+                                 : click == perform   ? static_cast<juce::Button&> (topbar.getPerformButton())
+                                 : click == setup     ? static_cast<juce::Button&> (topbar.getSetupButton())
+                                                      : static_cast<juce::Button&> (topbar.getShowGrainsButton());
+            button.triggerClick();
+            EditorRig::pumpMessages();
+        }
+
+        const auto positionShown = tabs.getParentComponent() == &window && tabs.getShownPage() == &tabs.getPositionTab();
+        ASSERT_EQ (positionShown, c.editable) << "the case names what is on screen";
+
+        bool takesClicks = false, childrenTakeClicks = false;
+        locks.getMarker (0)->getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
+        EXPECT_EQ (locks.areMarkersEnabled(), c.editable);
+        EXPECT_EQ (locks.getMarker (0)->isEditable(), c.editable);
+        EXPECT_EQ (takesClicks, c.editable);
+        EXPECT_EQ (locks.getTooltip().isNotEmpty(), c.editable) << "the layer says how to add a lock while it takes one";
+    }
 }
 
 TEST_F (LocksFixture, DeletingALockWithItsCrossUpdatesTheQuantaAtOnce)
