@@ -346,3 +346,9 @@ void WaveformDisplay::itemDragExit (const SourceDetails&)
     for (auto* handle : { &crosshair.getXHandle(), &crosshair.getYHandle() })
         handle->setHighlighted (false);
 }
+
+void WaveformDisplay::itemDropped (const SourceDetails& details)
+{
+    // A drop beside the handles makes nothing; the framework sends no drag exit after it.
+    itemDragExit (details);
+}

@@ -85,7 +85,7 @@ public:
     bool isInterestedInDragSource (const SourceDetails&) override;
     void itemDragEnter (const SourceDetails&) override;
     void itemDragExit (const SourceDetails&) override;
-    void itemDropped (const SourceDetails&) override      {}
+    void itemDropped (const SourceDetails&) override;
 
     void buttonClicked (juce::Button*) override;
 

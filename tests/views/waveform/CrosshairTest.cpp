@@ -222,6 +222,47 @@ TEST_F (CrosshairFixture, ASourceDroppedOnAHandleMakesARouteAndShowsIt)
     EXPECT_FALSE (display.isInterestedInDragSource ({ juce::var ("text"), &display, {} })) << "only source ids";
 }
 
+TEST_F (CrosshairFixture, HandlesReturnToTheirSizeAfterASourceIsDroppedBesideThem)
+{
+    display.setSize (600, 200);
+    auto& routes = *processor().getRouteList (-1);
+    const auto routesBefore = routes.getAllRoutes();
+
+    // The area a handle's triangle covers: it grows while a source it takes is dragged.
+    const auto drawnArea = [] (juce::Component& handle)
+    {
+        const auto picture = handle.createComponentSnapshot (handle.getLocalBounds());
+        int covered = 0;
+
+        for (int y = 0; y < picture.getHeight(); ++y)
+            for (int x = 0; x < picture.getWidth(); ++x)
+                covered += picture.getPixelAt (x, y).getAlpha() > 0 ? 1 : 0;
+
+        return covered;
+    };
+
+    auto& xHandle = xy.getXHandle();
+    auto& yHandle = xy.getYHandle();
+    const auto xArea = drawnArea (xHandle), yArea = drawnArea (yHandle);
+    ASSERT_GT (xArea, 0);
+    ASSERT_GT (yArea, 0);
+
+    // The framework's order: the source enters the display and is dropped on it away from
+    // the handles, with no drag exit.
+    const juce::Point<int> besideThem (display.getWidth() / 2 + 50, 20);
+    display.itemDragEnter (dragOf (ModSourceId::lfo2, besideThem));
+    ASSERT_TRUE (xHandle.isHighlighted() && yHandle.isHighlighted());
+    EXPECT_GT (drawnArea (xHandle), xArea);
+    display.itemDragMove (dragOf (ModSourceId::lfo2, besideThem));
+    display.itemDropped (dragOf (ModSourceId::lfo2, besideThem));
+    EditorRig::pumpMessages();
+
+    EXPECT_FALSE (xHandle.isHighlighted() || yHandle.isHighlighted());
+    EXPECT_EQ (drawnArea (xHandle), xArea);
+    EXPECT_EQ (drawnArea (yHandle), yArea);
+    EXPECT_EQ (routes.getAllRoutes(), routesBefore) << "a drop beside the handles makes no route";
+}
+
 TEST_F (CrosshairFixture, BarsShowHowFarTheRoutesMovePositionAndAmp)
 {
     auto& routes = *processor().getRouteList (-1);
