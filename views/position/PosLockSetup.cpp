@@ -74,7 +74,7 @@ PosLockSetup::PosLockSetup()
 
     title.setJustificationType (juce::Justification::centredTop);
 
-    const char* help[] = { "Drag to waveform to", "make new position lock,", "or Alt-Click waveform." };
+    const char* help[] = { "Drag to waveform to", "make new position lock,", "or Alt/Ctrl-Click waveform." };
 
     for (int i = 0; i < 3; ++i)
     {

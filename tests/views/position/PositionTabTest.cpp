@@ -212,7 +212,7 @@ TEST (PosLockSetup, DeleteAllNeedsTwoClicksAndDisarmsOnSlotChangeOrTimeout)
     EXPECT_EQ (locksOf (1), 2u);
 }
 
-TEST (PosLockSetup, TheSwitchAndTheHandle)
+TEST (PosLockSetup, TheSwitchTheHandleAndTheirHelp)
 {
     PositionRig p;
     auto& setup = p.tab.getPosLockSetup();
@@ -238,6 +238,20 @@ TEST (PosLockSetup, TheSwitchAndTheHandle)
     handle.triggerClick();
     EditorRig::pumpMessages();
     EXPECT_FALSE (handle.getToggleState());
+
+    // The help names both clicks that add a lock on the waveform, as the lock layer's tooltip
+    // does: window managers often take Alt-click.
+    juce::StringArray help;
+
+    for (auto* name : { "0", "1", "2" })
+    {
+        auto* line = findChildNamed<juce::Label> (setup, name);
+        ASSERT_NE (line, nullptr) << name;
+        help.add (line->getText());
+    }
+
+    const auto text = help.joinIntoString (" ");
+    EXPECT_TRUE (text.containsIgnoreCase ("Alt") && text.containsIgnoreCase ("Ctrl-click")) << text;
 }
 
 TEST (PositionTab, Pictures)
