@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "clock/Clock.h"
 #include "controllers/EditorController.h"
 
 /** Serves the modulation handles: a click shows a source's page and has its values sent, a
@@ -10,7 +11,7 @@
 */
 class ModViewController : public juce::Button::Listener,
                           public juce::MouseListener,
-                          public juce::Timer,
+                          public ClockTimer,
                           public EditorController
 {
 public:

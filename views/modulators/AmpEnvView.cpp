@@ -4,8 +4,6 @@
 
 namespace
 {
-    constexpr double readoutIntervalMs = 1000.0 / 60.0;
-
     const juce::Colour backgroundColour (0xff0d0d0d);
     const juce::Colour frameColour (0xff272727);
     const juce::Colour curveFill (0xff3f748d);
@@ -253,7 +251,7 @@ void AmpEnvView::showReadoutForPart (int part)
 bool AmpEnvView::throttleAllows()
 {
     // One clock for the test and the next time, so nothing wraps or drifts between two.
-    const auto now = juce::Time::getMillisecondCounterHiRes();
+    const auto now = Clock::current().now();
 
     if (now <= nextReadoutTime)
         return false;

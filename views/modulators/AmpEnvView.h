@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "clock/Clock.h"
 #include "modulators/EnvSlider.h"
 
 #include "EnvSliderLAF.h"
@@ -18,7 +19,7 @@
     change the model.
 */
 class AmpEnvView : public juce::Component,
-                   public juce::Timer
+                   public ClockTimer
 {
 public:
     /** The parts of the graph that the mouse can be over. */
@@ -35,6 +36,9 @@ public:
 
     static constexpr int scaleDelayMs = 800;
     static constexpr int glideIntervalMs = 33;
+
+    // The read-out and hover work are done at most once a frame.
+    static constexpr double readoutIntervalMs = 1000.0 / 60.0;
 
     // Below this total no curve is drawn, and the graph keeps a scale of its own to drag on.
     static constexpr float shortestDrawnTotal = 0.0001f;

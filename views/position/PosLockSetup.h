@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "clock/Clock.h"
 #include "modulators/ModHandle.h"
 
 #include "SVGButton.h"
@@ -13,7 +14,7 @@
     acts on the switch and on a confirmed delete.
 */
 class PosLockSetup : public juce::Component,
-                     private juce::Timer
+                     private ClockTimer
 {
 public:
     static constexpr int armedMs = 3000;

@@ -96,7 +96,7 @@ void GrainAnimator::addGrain (const GrainEvent& event)
 
     if (! isTimerRunning())
     {
-        lastFrameTime = juce::Time::getMillisecondCounterHiRes();
+        lastFrameTime = Clock::current().now();
         startTimer (1000 / framesPerSecond);
     }
 
@@ -117,7 +117,7 @@ void GrainAnimator::timerCallback()
 
 void GrainAnimator::advanceFrame()
 {
-    const auto now = juce::Time::getMillisecondCounterHiRes();
+    const auto now = Clock::current().now();
     const auto elapsed = now - lastFrameTime;
     lastFrameTime = now;
 

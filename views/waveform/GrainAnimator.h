@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/Clock.h"
 #include "queues/QueueRecords.h"
 #include "waveform/ZoomableXYComponent.h"
 
@@ -12,7 +13,7 @@
     alive.
 */
 class GrainAnimator : public ZoomableXYComponent,
-                      private juce::Timer
+                      private ClockTimer
 {
 public:
     struct GrainSprite

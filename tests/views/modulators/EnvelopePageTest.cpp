@@ -3,6 +3,7 @@
 
 #include "ModulatorsRig.h"
 #include "rig/HostLog.h"
+#include "rig/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace
 {
     struct EnvelopePage
     {
+        ManualClock clock;
         ModulatorsRig m;
         AmpEnvView& view { m.view.getEnvelopeView() };
 
@@ -38,7 +40,7 @@ namespace
         void finishGlide()
         {
             for (int tick = 0; tick < 1000 && view.isTimerRunning(); ++tick)
-                view.timerCallback();
+                clock.advance (AmpEnvView::glideIntervalMs);
         }
 
         /** Where a time of the envelope lies along the graph, and a level up it. */
@@ -76,25 +78,19 @@ namespace
                 c->mouseUp (mouseEventOn (view, to, {}, 1, true));
         }
 
-        /** The read-out once the mouse rests at the point. The view does its hover work at
-            most once a frame, so the mouse moves there again until the text is the one
-            looked for, or a second has gone.
+        /** The read-out once the mouse moved to the point a frame after the view's last
+            hover work (it does that work at most once a frame).
         */
-        juce::String hover (juce::Point<float> at, const juce::String& lookedFor)
+        juce::String hover (juce::Point<float> at)
         {
-            const auto deadline = juce::Time::getMillisecondCounter() + 1000;
+            clock.advance (AmpEnvView::readoutIntervalMs + 1.0);
+            return moveTo (at);
+        }
 
-            do
-            {
-                view.mouseMove (mouseEventOn (view, at, {}));
-
-                if (view.getReadoutText() == lookedFor)
-                    break;
-
-                juce::Thread::sleep (2);
-            }
-            while (juce::Time::getMillisecondCounter() < deadline);
-
+        /** The read-out after a move to the point at this very moment. */
+        juce::String moveTo (juce::Point<float> at)
+        {
+            view.mouseMove (mouseEventOn (view, at, {}));
             return view.getReadoutText();
         }
 
@@ -174,8 +170,15 @@ TEST (EnvelopePage, TheReadoutNamesThePartUnderTheMouse)
         EnvelopePage e;
         e.show (c.page);
 
-        EXPECT_EQ (e.hover ({ e.xAt (c.time), e.yAt (c.level) }, c.text), c.text);
-        EXPECT_EQ (e.hover ({ -5.0f, -5.0f }, "Total: 2.000s"), "Total: 2.000s") << "off the graph";
+        EXPECT_EQ (e.hover ({ e.xAt (c.time), e.yAt (c.level) }), juce::String (c.text));
+
+        // Once a frame at most: moves off the graph until a whole frame has gone are not looked at.
+        const juce::Point<float> off (-5.0f, -5.0f);
+        EXPECT_EQ (e.moveTo (off), juce::String (c.text)) << "at once";
+        e.clock.advance (AmpEnvView::readoutIntervalMs);
+        EXPECT_EQ (e.moveTo (off), juce::String (c.text)) << "a frame later to the moment";
+        e.clock.advance (0.01);
+        EXPECT_EQ (e.moveTo (off), "Total: 2.000s") << "off the graph, just after that";
     }
 }
 
@@ -183,7 +186,7 @@ TEST (EnvelopePage, APressPicksWhereItLandsNotWhereTheMouseLastHovered)
 {
     EnvelopePage e;
     e.show (1);
-    ASSERT_EQ (e.hover ({ e.xAt (0.5), e.yAt (0.2) }, "Attack: 0.500s"), "Attack: 0.500s");
+    ASSERT_EQ (e.hover ({ e.xAt (0.5), e.yAt (0.2) }), "Attack: 0.500s");
 
     e.drag ({ e.xAt (1.97), e.yAt (0.2) }, { e.xAt (1.5), e.yAt (0.2) });
     EXPECT_NEAR (e.value (21), 0.5, 1.5 * e.pixel()) << "the release, pressed at once";
@@ -314,23 +317,48 @@ TEST (EnvelopePage, TheGraphFollowsHostAutomationAndItsScaleGlidesAfterAPause)
     e.show (2);
     ASSERT_FLOAT_EQ (e.view.getShownTotal(), 2.0f);
 
-    // The host automates Env 1's attack to 2 s.
-    const auto position = (float) e.m.parameters().plainToNormalised (24, 2.0);
-    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
-    e.m.processor().setParameter (e.m.hostIndex (24), position);
-    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
-    e.m.drain();
+    const auto automate = [&e] (int parameter, double seconds)
+    {
+        JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+        e.m.processor().setParameter (e.m.hostIndex (parameter), (float) e.m.parameters().plainToNormalised (parameter, seconds));
+        JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+        e.m.drain();
+    };
 
+    // The host automates Env 1's attack to 2 s, and half a second later its release to 1.5 s.
+    automate (24, 2.0);
     EXPECT_NEAR (e.view.getAttackTime(), 2.0f, 1e-3f);
-    EXPECT_NEAR (e.view.findSlider ("A")->getValue(), position, 1e-6);
+    EXPECT_NEAR (e.view.findSlider ("A")->getValue(), e.m.parameters().plainToNormalised (24, 2.0), 1e-6);
+
+    e.clock.advance (500.0);
     EXPECT_FLOAT_EQ (e.view.getShownTotal(), 2.0f) << "the scale waits";
+    automate (26, 1.5);
+
+    // The glide begins 800 ms after the last change, not the first.
+    e.clock.advance (AmpEnvView::scaleDelayMs - 1);
+    EXPECT_FLOAT_EQ (e.view.getShownTotal(), 2.0f);
     EXPECT_TRUE (e.view.isTimerRunning());
 
-    e.view.timerCallback();
-    EXPECT_NEAR (e.view.getShownTotal(), 2.0f + (3.5f - 2.0f) / 3.0f, 1e-3f) << "a third of the gap";
+    e.clock.advance (1.0);
+    auto expected = 2.0f + (4.0f - 2.0f) / 3.0f;
+    EXPECT_NEAR (e.view.getShownTotal(), expected, 1e-4f) << "a third of the gap";
+    EXPECT_EQ (e.view.getReadoutText(), "Total: 2.667s");
+
+    // Then a third of what is left every 33 ms.
+    for (int step = 2; step <= 4; ++step)
+    {
+        SCOPED_TRACE (step);
+        e.clock.advance (AmpEnvView::glideIntervalMs - 1);
+        EXPECT_FLOAT_EQ (e.view.getShownTotal(), expected) << "between two steps";
+
+        e.clock.advance (1.0);
+        expected -= (expected - 4.0f) / 3.0f;
+        EXPECT_NEAR (e.view.getShownTotal(), expected, 1e-4f);
+    }
 
     e.finishGlide();
-    EXPECT_NEAR (e.view.getShownTotal(), 3.5f, 1e-3f);
+    EXPECT_FALSE (e.view.isTimerRunning()) << "it stops where it arrived";
+    EXPECT_NEAR (e.view.getShownTotal(), 4.0f, 1e-3f);
 
     // The velocity sensitivity moves its slider, not the graph.
     e.m.parameters().setPlainValue (28, 0.9, true);

@@ -41,7 +41,7 @@ namespace
         void mouse (juce::Point<float> position, juce::ModifierKeys buttons)   { desktop.mouse (position, buttons); }
 
         /** Press on the component, move in steps to the point, and (unless asked not to)
-            release there; then wait until the framework has put the drag away.
+            release there and put the finished drag away.
         */
         void drag (juce::Component& from, juce::Point<float> to, bool release = true)
         {
@@ -54,27 +54,41 @@ namespace
             for (int step = 1; step <= 8; ++step)
                 mouse (start + (to - start) * ((float) step / 8.0f), left);
 
+            // The framework's drag picture, the window's topmost child while a drag runs
+            // (these drags do not leave the window).
+            if (m.window.isDragAndDropActive())
+                dragImage = m.window.getChildComponent (m.window.getNumChildComponents() - 1);
+
             if (release)
             {
                 mouse (to, none);
-                waitForTheDragToEnd();
+                endTheDrag();
             }
         }
 
-        void waitForTheDragToEnd()
+        /** After the release: the framework puts a finished drag away on a timer of its own,
+            once it finds the mouse no longer dragging. The test puts it away at once, as the
+            Escape key does, instead of waiting for that timer.
+        */
+        void endTheDrag()
         {
-            for (int i = 0; i < 1000 && m.window.isDragAndDropActive(); ++i)
+            EditorRig::pumpMessages();
+            EXPECT_FALSE (juce::Desktop::getInstance().getMainMouseSource().isDragging());
+
+            if (auto* image = dragImage.getComponent())
             {
-                EditorRig::pumpMessages();
-                juce::Thread::sleep (5);
+                juce::Desktop::getInstance().getAnimator().cancelAnimation (image, false);
+                image->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
             }
 
             EditorRig::pumpMessages();
+            EXPECT_FALSE (m.window.isDragAndDropActive());
         }
 
         ModulatorsRig m;
         DesktopWindow desktop { m.window };
         RouteKnob target;
+        juce::Component::SafePointer<juce::Component> dragImage;
     };
 
     bool noDisplay()
@@ -189,7 +203,7 @@ TEST (ModHandleDrag, ASecondDragCannotStartAndAReleaseOverTheHandleIsNoClick)
     d.mouse (start + juce::Point<float> (0.0f, 30.0f), juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
     d.mouse (start, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
     d.mouse (start, {});
-    d.waitForTheDragToEnd();
+    d.endTheDrag();
 
     EXPECT_EQ (d.m.view.getPage(), 0);
     EXPECT_FALSE (lfo1.getToggleState());

@@ -2,6 +2,7 @@
 // shows one source's ranges, and display records and step lists reach only the page on show.
 
 #include "ModulatorsRig.h"
+#include "rig/ManualClock.h"
 
 #include "modulation/ModSourceId.h"
 
@@ -183,6 +184,7 @@ TEST (ModulationTab, PagesOutsideTheTabAreRefused)
 
 TEST (ModulationTab, HoveringAHandleShowsItsSourceAndLeavingRestoresThePages)
 {
+    ManualClock clock;
     ModulatorsRig m;
     auto& handles = *m.controllers.modViewController;
     auto& macroPage = m.view.getMidiMacroView();
@@ -228,8 +230,13 @@ TEST (ModulationTab, HoveringAHandleShowsItsSourceAndLeavingRestoresThePages)
         EXPECT_TRUE (handles.isTimerRunning()) << "the page's ranges come back later";
     }
 
-    // Moving on to the next handle within 250 ms shows it without the page's in between.
+    // Moving on to the next handle within 250 ms shows it without the page's in between, and
+    // the page's do not come back while the mouse is on it.
+    clock.advance (ModViewController::restoreDelayMs - 1);
+    EXPECT_EQ (handles.getShownSource(), ModSourceId::macro1 + 2);
     enter (*m.view.getHandle (2));
+    EXPECT_EQ (handles.getShownSource(), ModSourceId::env1);
+    clock.advance (10000.0);
     EXPECT_EQ (handles.getShownSource(), ModSourceId::env1);
 
     // Handles that drag nothing change nothing.
@@ -237,10 +244,16 @@ TEST (ModulationTab, HoveringAHandleShowsItsSourceAndLeavingRestoresThePages)
     enter (*m.view.getHandle (12));
     EXPECT_EQ (handles.getShownSource(), ModSourceId::env1);
 
+    // Leaving the handles, the page's ranges come back 250 ms later, once.
     leave (*m.view.getHandle (2));
-    handles.timerCallback();
+    clock.advance (ModViewController::restoreDelayMs - 1);
+    EXPECT_EQ (handles.getShownSource(), ModSourceId::env1);
+    EXPECT_EQ (m.window.getMainKnobs().getShownSource(), ModSourceId::env1);
+
+    clock.advance (1.0);
     EXPECT_FALSE (handles.isTimerRunning());
     EXPECT_EQ (handles.getShownSource(), ModSourceId::lfo1) << "back to the page's source";
+    EXPECT_EQ (m.window.getMainKnobs().getShownSource(), ModSourceId::lfo1);
 
     // The learned controller's handle shows the controller it has now.
     macroPage.setLearnedCc (64);
@@ -250,6 +263,6 @@ TEST (ModulationTab, HoveringAHandleShowsItsSourceAndLeavingRestoresThePages)
 
     leave (macroPage.getControllerHandle());
     m.showPage (0);
-    handles.timerCallback();
+    clock.advance (ModViewController::restoreDelayMs);
     EXPECT_EQ (handles.getShownSource(), ModSourceId::none) << "the grain envelope's page has no source";
 }

@@ -4,6 +4,7 @@
 #include "rig/EditorRig.h"
 
 #include "rig/HostLog.h"
+#include "rig/ManualClock.h"
 
 #include "controllers/ControllerSet.h"
 #include "position/PositionTab.h"
@@ -155,6 +156,7 @@ TEST (PitchLengthLink, KnobsAndStagesSetTheScalingAndDisplaysShowIt)
 
 TEST (PosLockSetup, DeleteAllNeedsTwoClicksAndDisarmsOnSlotChangeOrTimeout)
 {
+    ManualClock clock;
     PositionRig p;
     auto& setup = p.tab.getPosLockSetup();
     auto& button = setup.getDeleteButton();
@@ -197,19 +199,29 @@ TEST (PosLockSetup, DeleteAllNeedsTwoClicksAndDisarmsOnSlotChangeOrTimeout)
     EXPECT_EQ (locksOf (0), 2u);
     EXPECT_EQ (locksOf (1), 2u);
 
-    // Left armed, it gives up after three seconds.
-    const auto armedAt = juce::Time::getMillisecondCounter();
+    // Left armed, it gives up after three seconds, counted from the click that armed it.
+    clock.advance (PosLockSetup::armedMs - 1);
+    EXPECT_TRUE (setup.isArmed());
+    EXPECT_EQ (button.getButtonText(), "confirm?");
 
-    while (setup.isArmed() && juce::Time::getMillisecondCounter() - armedAt < 10000)
-    {
-        juce::Thread::sleep (20);
-        EditorRig::pumpMessages();
-    }
-
+    clock.advance (1.0);
     EXPECT_FALSE (setup.isArmed());
-    EXPECT_GE (juce::Time::getMillisecondCounter() - armedAt, (juce::uint32) PosLockSetup::armedMs - 50);
+    EXPECT_FALSE (button.getToggleState());
     EXPECT_EQ (button.getButtonText(), "delete all");
     EXPECT_EQ (locksOf (1), 2u);
+
+    // The next click only arms again, and a confirming one just inside the three seconds deletes.
+    button.triggerClick();
+    EditorRig::pumpMessages();
+    EXPECT_TRUE (setup.isArmed());
+    EXPECT_EQ (locksOf (1), 2u);
+
+    clock.advance (PosLockSetup::armedMs - 1);
+    button.triggerClick();
+    EditorRig::pumpMessages();
+    EXPECT_EQ (locksOf (1), 0u);
+    EXPECT_FALSE (setup.isArmed());
+    EXPECT_EQ (button.getButtonText(), "delete all");
 }
 
 TEST (PosLockSetup, TheSwitchTheHandleAndTheirHelp)

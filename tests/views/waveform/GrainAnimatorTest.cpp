@@ -3,6 +3,8 @@
 
 #include "WaveformTestSupport.h"
 
+#include "rig/ManualClock.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -46,6 +48,7 @@ namespace
             sprites.setSampleRateAndLength (fileSeconds, fileSamples);
         }
 
+        ManualClock clock;
         GrainAnimator sprites;
     };
 }
@@ -138,10 +141,25 @@ TEST (GrainAnimator, SpritesAgeByTimeAlsoWhileHiddenAndTheTimerStopsWithTheLast)
 
     sprites.addGrain (grainAt (0.0, 1.0, 2205));    // 50 ms
     ASSERT_TRUE (sprites.isAnimating());
+    const auto& first = sprites.getSprites()[0];
 
-    // Hidden, never painted: the timer alone ages it away.
-    EXPECT_TRUE (waitUntil ([&] { return aliveCount (sprites) == 0; }, 5000));
-    EXPECT_TRUE (waitUntil ([&] { return ! sprites.isAnimating(); }, 5000));
+    // Hidden, never painted: the timer alone ages it away, frame by frame (16 ms at 60 a
+    // second), by the time gone since the last frame.
+    const auto frame = 1000 / GrainAnimator::framesPerSecond;
+    layer.clock.advance (frame - 1);
+    EXPECT_EQ (first.age, 0.0f);
+
+    layer.clock.advance (1.0);
+    EXPECT_FLOAT_EQ (first.age, 0.016f);
+
+    layer.clock.advance (2 * frame);
+    EXPECT_FLOAT_EQ (first.age, 0.048f);
+    EXPECT_TRUE (first.isAlive());
+    EXPECT_TRUE (sprites.isAnimating());
+
+    layer.clock.advance (frame);
+    EXPECT_EQ (aliveCount (sprites), 0);
+    EXPECT_FALSE (sprites.isAnimating()) << "the timer stops with the last sprite";
 
     // The dot travels at the grain's speed: 2 s of file per second here.
     sprites.addGrain (grainAt (4410.0, 2.0, 44100));
