@@ -272,6 +272,9 @@ TEST (FilterControl, NoCurveRunsIntoTheHzReadOut)
                     EXPECT_FALSE (drawn.intersects (readOut)) << drawn.toString() << " and " << readOut.toString();
                 }
     }
+
+    // The closing editor stores its size for the next one.
+    f.window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
 }
 
 TEST (FilterControl, EachTypeDrawsItsOwnCurve)

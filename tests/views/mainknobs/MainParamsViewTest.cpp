@@ -88,6 +88,9 @@ TEST (MainParamsView, EachNameStaysClearOfTheMarkerLaidOverIt)
             EXPECT_FLOAT_EQ (text.getCentreX(), (float) knob.getBounds().getCentreX()) << "the name stays centred";
         }
     }
+
+    // The closing editor stores its size for the next one.
+    window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
 }
 
 TEST (MainParamsView, TheRateKnobRunsBackwardsAndPanFromTheMiddle)

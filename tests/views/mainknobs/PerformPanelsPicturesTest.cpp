@@ -96,6 +96,9 @@ TEST (PerformPanelsPictures, KnobStripAtTheDefaultAndTheLargestSize)
         EXPECT_TRUE (EditorRig::writePng (picture, EditorRig::getPicturesFolder().getChildFile (name)));
         EXPECT_EQ (window.getMainKnobs().findKnobByName ("Duration")->getNameText(), "Total Len");
     }
+
+    // The closing editor stores its size for the next one.
+    window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
 }
 
 TEST (PerformPanelsPictures, EachSetupPopupOpen)
