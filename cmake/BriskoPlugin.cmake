@@ -29,8 +29,9 @@ juce_add_plugin (${BRISKO_PLUGIN_TARGET}
 
 target_compile_definitions (${BRISKO_PLUGIN_TARGET} PUBLIC
     "JucePlugin_PreferredChannelConfigurations={1,1},{2,2}"
-    # What a VST host reads as the plug-in's version number.
-    JucePlugin_VSTChunkStructureVersion=100)
+    # What a VST host reads as the plug-in's version number (the framework's own code answers
+    # the vendor-version request).
+    JucePlugin_VSTChunkStructureVersion=${BRISKO_VST_VERSION})
 
 target_link_libraries (${BRISKO_PLUGIN_TARGET} PRIVATE brisko_editor brisko_juce brisko_warnings)
 

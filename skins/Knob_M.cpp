@@ -146,6 +146,19 @@ void Knob_M::setNameText (const String& text)
     nameLabel.setText (text, dontSendNotification);
 }
 
+void Knob_M::setNameInset (int pixels)
+{
+    auto border = nameLabel.getBorderSize();
+    border.setLeft (pixels);
+    border.setRight (pixels);
+    nameLabel.setBorderSize (border);
+}
+
+Rectangle<int> Knob_M::getNameTextArea() const
+{
+    return nameLabel.getBorderSize().subtractedFrom (nameLabel.getBounds());
+}
+
 void Knob_M::hideNameLabel()
 {
     nameLabel.setVisible (false);

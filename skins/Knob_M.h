@@ -81,6 +81,14 @@ public:
     /** Where the name label lies, in the knob's coordinates (popups are placed over it). */
     juce::Rectangle<int> getNameLabelBounds() const     { return nameLabel.getBounds(); }
 
+    /** Keeps that many pixels free at both ends of the name, so that a marker laid over
+        the label's end stays clear of the text; the name stays centred.
+    */
+    void setNameInset (int pixels);
+
+    /** The box the name's text is fitted into, in the knob's coordinates. */
+    juce::Rectangle<int> getNameTextArea() const;
+
     InvertableSlider& getSlider() noexcept          { return slider; }
 
     void paint (juce::Graphics&) override;

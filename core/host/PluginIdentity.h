@@ -8,9 +8,10 @@ namespace PluginIdentity
     constexpr const char* name = "The Brisko";
     constexpr const char* description = "Brisko - Granular synth";
     constexpr const char* manufacturer = "Plenthor";
-    constexpr const char* versionString = BRISKO_VERSION_STRING;     // the project's version
-    constexpr int vstVersion = 100;
-    constexpr int32_t aaxPackageVersion = 0x10000;
+    // The project's version, as text and as the VST and AAX hosts read it.
+    constexpr const char* versionString = BRISKO_VERSION_STRING;
+    constexpr int vstVersion = BRISKO_VST_VERSION;
+    constexpr int32_t aaxPackageVersion = BRISKO_VERSION_CODE;
     constexpr double tailSeconds = 5.0;
 
     constexpr int32_t fourCharCode (const char (&code)[5])

@@ -109,6 +109,8 @@ void MainPlugWindow::connectControllers (ControllerSet& c)
 
     auto* waveformController = c.waveformDisplayController.get();
     waveform.addListeners (waveformController, waveformController, waveformController);
+    // The controller outlives the editor and holds the user's choice.
+    waveform.getResaveToggle().setToggleState (waveformController->isResavingWhenFound(), juce::dontSendNotification);
     waveform.getPositionLocks().addListeners (c.positionQuantController.get(), c.positionQuantController.get());
     waveform.getPositionLocks().addMouseListener (waveformController, false);
     waveform.addMouseListener (this, true);

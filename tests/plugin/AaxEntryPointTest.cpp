@@ -53,7 +53,7 @@ TEST_F (AaxEntryPointTest, DescribesTheInstrument)
     EXPECT_EQ (description->manufacturerId, code ("Plnt"));
     EXPECT_EQ (description->productId, code ("Brsk"));
     EXPECT_EQ (description->category, 0x800);
-    EXPECT_EQ (description->packageVersion, 0x10000);
+    EXPECT_EQ (description->packageVersion, 0x010101) << "1.1.1";
     ASSERT_EQ (description->numConfigurations, 2);
     EXPECT_EQ (description->inputChannels[0], 1);
     EXPECT_EQ (description->outputChannels[0], 1);

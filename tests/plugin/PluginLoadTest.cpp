@@ -41,7 +41,8 @@ TEST_F (PluginLoadTest, AnswersWithItsIdentity)
     EXPECT_EQ (identity.effectName, "The Brisko");
     EXPECT_EQ (identity.vendor, "Plenthor");
     EXPECT_EQ (identity.uniqueId, 0x4272736B);
-    EXPECT_EQ (identity.version, 100);
+    EXPECT_EQ (identity.version, 111) << "1.1.1";
+    EXPECT_EQ (identity.vendorVersion, 0x010101) << "1.1.1, as the framework answers it";
     EXPECT_EQ (identity.category, vstCategorySynth);
     EXPECT_EQ (identity.numInputs, 2);
     EXPECT_EQ (identity.numOutputs, 2);

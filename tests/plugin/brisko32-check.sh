@@ -13,7 +13,7 @@ file "$plugin" | grep -q "32-bit"
 
 info="$("$render" --plugin "$plugin" --info)"
 echo "$info" | head -n 12
-for line in "name: The Brisko" "vendor: Plenthor" "unique id: Brsk (0x4272736b)" "version: 100" \
+for line in "name: The Brisko" "vendor: Plenthor" "unique id: Brsk (0x4272736b)" "version: 111" \
             "category: 2" "inputs: 2" "outputs: 2" "parameters: 680" "tail samples: 220500"; do
     if ! grep -qxF "$line" <<< "$info"; then
         echo "missing: $line"

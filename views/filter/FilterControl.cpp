@@ -19,6 +19,21 @@ namespace
     {
         return (float) target.getNormalisedOffset (intensity);
     }
+
+    juce::Rectangle<int> cutoffReadOutArea (int width, int height)
+    {
+        const auto th = juce::roundToInt (0.1 * height);
+        return { 5, height - th - 5, juce::roundToInt (0.8 * width), th };
+    }
+
+    /** The lowest line the curves are drawn to: above the cutoff read-out's row, so that
+        their feet and their 2-pixel outline never cross its text.
+    */
+    int curveFloor (int height)
+    {
+        const auto graphBottom = juce::roundToInt (0.575 * height);
+        return juce::jmax (graphBottom, cutoffReadOutArea (0, height).getY() - 3);
+    }
 }
 
 FilterControl::FilterControl()
@@ -145,6 +160,11 @@ int FilterControl::getGraphBottom() const noexcept
     return juce::roundToInt (0.575 * getHeight());
 }
 
+juce::Rectangle<int> FilterControl::getCutoffReadOutArea() const
+{
+    return cutoffReadOutArea (getWidth(), getHeight());
+}
+
 float FilterControl::resonanceAt (float y) const noexcept
 {
     const auto t = (float) getGraphTop();
@@ -173,6 +193,10 @@ juce::Path FilterControl::makeCurvePath (int type, float c, float r, int width, 
     const auto peak = (float) juce::roundToInt (b - (b - t) * r);
     const auto pc = juce::jlimit (t + 1.0f, juce::jmax (t + 1.0f, b), peak);
 
+    // The feet lie a pixel under the floor, where the clip hides the closing edges.
+    const auto floor = (float) curveFloor (height);
+    const auto feet = floor + 1.0f;
+
     juce::Path path;
 
     if (type == 2)
@@ -181,9 +205,9 @@ juce::Path FilterControl::makeCurvePath (int type, float c, float r, int width, 
         const auto h = (float) juce::roundToInt (0.5f * m);
         const auto o = (float) juce::roundToInt ((1.0f - r) * 0.6f * H);
 
-        path.startNewSubPath (cx - m, H + 6.0f);
+        path.startNewSubPath (cx - m, feet);
         path.quadraticTo (cx - h, o, cx, peak);
-        path.quadraticTo (cx + h, o, cx + m, H + 6.0f);
+        path.quadraticTo (cx + h, o, cx + m, feet);
         path.closeSubPath();
         return path;
     }
@@ -193,15 +217,15 @@ juce::Path FilterControl::makeCurvePath (int type, float c, float r, int width, 
         const auto w = (float) juce::roundToInt (((1.0f - r) * 0.3f + 0.15f) * W);
         const auto h = (float) juce::roundToInt (0.5f * w);
         const auto q = (float) juce::roundToInt (0.25f * w);
-        const auto dip = juce::jmin (b + (float) juce::roundToInt (0.5f * r * H), H);
+        const auto dip = juce::jmin (b + (float) juce::roundToInt (0.5f * r * H), floor);
 
         path.startNewSubPath (-3.0f * W, b);
         path.lineTo (cx - h, b);
         path.cubicTo (cx - q, b, cx - q, dip, cx, dip);
         path.cubicTo (cx + q, dip, cx + q, b, cx + h, b);
         path.lineTo (3.0f * W, b);
-        path.lineTo (3.0f * W, H + 6.0f);
-        path.lineTo (-3.0f * W, H + 6.0f);
+        path.lineTo (3.0f * W, feet);
+        path.lineTo (-3.0f * W, feet);
         path.closeSubPath();
         return path;
     }
@@ -214,8 +238,8 @@ juce::Path FilterControl::makeCurvePath (int type, float c, float r, int width, 
     path.startNewSubPath (-3.0f * W, b);
     path.lineTo (cx - k, b);
     path.cubicTo (cx - third, b, cx - third, pc, cx, pc);
-    path.cubicTo (cx + k / 1.75f, pc, e - 1.5f * k, H, e, H + 6.0f);
-    path.lineTo (-3.0f * W, H + 6.0f);
+    path.cubicTo (cx + k / 1.75f, pc, e - 1.5f * k, floor, e, feet);
+    path.lineTo (-3.0f * W, feet);
     path.closeSubPath();
 
     if (type == 1)
@@ -284,7 +308,7 @@ void FilterControl::paint (juce::Graphics& g)
     g.fillRect (graph);
 
     g.saveState();
-    g.reduceClipRegion (getLocalBounds().withTrimmedTop (t));
+    g.reduceClipRegion (getLocalBounds().withTrimmedTop (t).withBottom (curveFloor (H)));
 
     const auto ghostShown = std::abs (cutoffModulation) > 0.01f || std::abs (resonanceModulation) > 0.01f;
 
@@ -297,13 +321,12 @@ void FilterControl::paint (juce::Graphics& g)
                findColour (juce::Slider::rotarySliderFillColourId));
     g.restoreState();
 
-    const auto th = juce::roundToInt (0.1 * H);
-    const auto textWidth = juce::roundToInt (0.8 * W);
-    g.setFont (juce::Font ((float) juce::jmax (1, th)));
+    const auto cutoffArea = getCutoffReadOutArea();
+    g.setFont (juce::Font ((float) juce::jmax (1, cutoffArea.getHeight())));
     g.setColour (juce::Colours::white.withAlpha (dragOverCurve ? 0.8f : 0.4f));
-    g.drawText (getCutoffText(), 5, H - th - 5, textWidth, th, juce::Justification::centredLeft, false);
+    g.drawText (getCutoffText(), cutoffArea, juce::Justification::centredLeft, false);
     g.setColour (juce::Colours::white.withAlpha (dragOverResonance ? 0.8f : 0.4f));
-    g.drawText (getResonanceText(), 5, t + 5, textWidth, th, juce::Justification::centredLeft, false);
+    g.drawText (getResonanceText(), cutoffArea.withY (t + 5), juce::Justification::centredLeft, false);
 
     // The window's colour hides where the curve runs past the graph's edges.
     g.setColour (findColour (juce::ResizableWindow::backgroundColourId));

@@ -66,6 +66,9 @@ public:
     int getGraphTop() const noexcept;
     int getGraphBottom() const noexcept;
 
+    /** The box of the cutoff's read-out, in the graph's bottom left corner. */
+    juce::Rectangle<int> getCutoffReadOutArea() const;
+
     /** The resonance (0..1) that a height in the display stands for. */
     float resonanceAt (float y) const noexcept;
 

@@ -24,6 +24,13 @@ namespace
 
     // The stage shows in the knob's name, cut to fit ("Total Len").
     constexpr int stageNameLength = 9;
+
+    // What each extra draws at the end of the name it lies over, in the order of the extras.
+    using MarkerArea = juce::Rectangle<float> (*) (int width, int height);
+    const MarkerArea markerAreas[] = { getLockIconArea, getLockIconArea, getMinimalComboTriangleArea, getMinimalComboTriangleArea };
+
+    // Room between a name and its marker, and the border a juce::Label keeps by itself.
+    constexpr int markerGap = 2, labelBorder = 5;
 }
 
 MainParamsView::MainParamsView()
@@ -226,8 +233,14 @@ void MainParamsView::resized()
     // Timing, pitch and stage over the first three names, pan over the last.
     for (size_t j = 0; j < extras.size(); ++j)
     {
-        const auto& knob = *knobs[j < 3 ? (int) j : numKnobs - 1];
+        auto& knob = *knobs[j < 3 ? (int) j : numKnobs - 1];
         const auto name = knob.getNameLabelBounds();
         extras[j]->setBounds (knob.getX(), knob.getY() + name.getY(), knob.getWidth(), 2 * name.getHeight());
+
+        // The name keeps clear of the marker at its right end, as long as that leaves it half
+        // the knob's width; a knob narrower than that keeps the label's own border.
+        const auto marker = markerAreas[j] (extras[j]->getWidth(), extras[j]->getHeight()).getSmallestIntegerContainer();
+        const auto inset = knob.getWidth() - marker.getX() + markerGap;
+        knob.setNameInset (knob.getWidth() - 2 * inset >= knob.getWidth() / 2 ? inset : labelBorder);
     }
 }

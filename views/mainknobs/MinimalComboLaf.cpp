@@ -31,25 +31,37 @@ void drawLockIcon (Graphics& g, const Drawable* lock, int width, int height, boo
     if (lock == nullptr)
         return;
 
+    const auto opacity = (mouseOver ? 0.35f : 0.0f) + (active ? 0.85f : 0.35f);
+    lock->drawWithin (g, getLockIconArea (width, height), RectanglePlacement::stretchToFit, jmin (1.0f, opacity));
+}
+
+Rectangle<float> getLockIconArea (int width, int height)
+{
     const auto size = roundToInt (0.28 * height);
     const auto iconHeight = roundToInt (0.3 * height);
-    const Rectangle<float> target ((float) width - 1.8f * (float) size, (float) roundToInt ((height - iconHeight) * 0.15),
-                                   (float) size, (float) iconHeight);
-    const auto opacity = (mouseOver ? 0.35f : 0.0f) + (active ? 0.85f : 0.35f);
 
-    lock->drawWithin (g, target, RectanglePlacement::stretchToFit, jmin (1.0f, opacity));
+    return { (float) width - 1.8f * (float) size, (float) roundToInt ((height - iconHeight) * 0.15),
+             (float) size, (float) iconHeight };
 }
 
 void drawMinimalComboBox (Graphics& g, int width, int height, bool mouseOver)
+{
+    const auto area = getMinimalComboTriangleArea (width, height);
+    const auto a = roundToInt (0.25 * height);
+
+    Path triangle;
+    triangle.addTriangle (area.getX(), area.getY(), area.getRight(), area.getY(),
+                          (float) (width - roundToInt (0.5 * a)), area.getBottom());
+
+    g.setColour (Colours::white.darker (mouseOver ? 0.15f : 1.2f));
+    g.fillPath (triangle);
+}
+
+Rectangle<float> getMinimalComboTriangleArea (int width, int height)
 {
     const auto a = roundToInt (0.25 * height);
     const auto d = roundToInt (0.15 * height);
     const auto top = roundToInt ((height - d) * 0.25);
 
-    Path triangle;
-    triangle.addTriangle ((float) (width - a), (float) top, (float) width, (float) top,
-                          (float) (width - roundToInt (0.5 * a)), (float) (top + d));
-
-    g.setColour (Colours::white.darker (mouseOver ? 0.15f : 1.2f));
-    g.fillPath (triangle);
+    return { (float) (width - a), (float) top, (float) a, (float) d };
 }

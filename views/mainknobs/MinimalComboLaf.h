@@ -35,5 +35,11 @@ public:
 */
 void drawLockIcon (juce::Graphics&, const juce::Drawable* lock, int width, int height, bool active, bool mouseOver);
 
+/** Where drawLockIcon draws in a width x height area. */
+juce::Rectangle<float> getLockIconArea (int width, int height);
+
 /** The small menu triangle at the top right of a width x height area. */
 void drawMinimalComboBox (juce::Graphics&, int width, int height, bool mouseOver);
+
+/** Where drawMinimalComboBox draws its triangle in a width x height area. */
+juce::Rectangle<float> getMinimalComboTriangleArea (int width, int height);

@@ -244,6 +244,39 @@ TEST (FilterControl, ShowsTheModelsValuesAndTheGhostOfTheShownSource)
     EXPECT_EQ (filter.getResonanceModulation(), 0.0f);
 }
 
+TEST (FilterControl, NoCurveRunsIntoTheHzReadOut)
+{
+    FilterRig f;
+
+    for (auto size : { juce::Point<int> (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight),
+                       juce::Point<int> (MainPlugWindow::maxWidth, MainPlugWindow::maxHeight) })
+    {
+        f.window.setSize (size.x, size.y);
+        const auto w = f.filter.getWidth(), h = f.filter.getHeight();
+        const auto readOut = f.filter.getCutoffReadOutArea().toFloat();
+
+        ASSERT_TRUE (f.filter.getLocalBounds().toFloat().contains (readOut));
+        ASSERT_GT (readOut.getY(), (float) f.filter.getGraphBottom());
+
+        // Band-pass first: its feet crossed the read-out wherever the cutoff stood over it.
+        for (int type : { 2, 0, 1, 3, 4 })
+            for (float cutoffPosition : { 0.0f, 0.1f, 0.25f, 0.5f, 0.75f, 1.0f })
+                for (float resonancePosition : { 0.0f, 0.5f, 1.0f })
+                {
+                    SCOPED_TRACE (juce::String (size.x) + " x " + juce::String (size.y) + ", type " + juce::String (type)
+                                  + ", cutoff " + juce::String (cutoffPosition) + ", resonance " + juce::String (resonancePosition));
+
+                    // The outline is stroked 2 pixels wide, one on each side of the path.
+                    const auto drawn = FilterControl::makeCurvePath (type, cutoffPosition, resonancePosition, w, h)
+                                           .getBounds().expanded (1.0f);
+                    EXPECT_FALSE (drawn.intersects (readOut)) << drawn.toString() << " and " << readOut.toString();
+                }
+    }
+
+    // The closing editor stores its size for the next one.
+    f.window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
+}
+
 TEST (FilterControl, EachTypeDrawsItsOwnCurve)
 {
     constexpr int w = 200, h = 100;

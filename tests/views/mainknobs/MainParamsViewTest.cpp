@@ -55,6 +55,44 @@ TEST (MainParamsView, KnobsShareTheRowAndThePopupsLieOverTheirNames)
     }
 }
 
+TEST (MainParamsView, EachNameStaysClearOfTheMarkerLaidOverIt)
+{
+    EditorRig rig;
+    auto& window = rig.openEditor();
+    auto& view = window.getMainKnobs();
+    view.setGrainEnvStage (18);
+    ASSERT_EQ (view.findKnobByName ("Duration")->getNameText(), "Total Len");
+
+    // The lock icons over "Rate" and "Pitch", the menu triangles over the stage and "Pan".
+    struct Marker { juce::Component* extra; const char* knob; juce::Rectangle<float> (*area) (int, int); };
+    const Marker markers[] = { { &view.getTimingPopup(), "Rate", getLockIconArea },
+                               { &view.getPitchPopup(), "Pitch", getLockIconArea },
+                               { &view.getStageCombo(), "Duration", getMinimalComboTriangleArea },
+                               { &view.getPanPopup(), "Pan", getMinimalComboTriangleArea } };
+
+    for (auto size : { juce::Point<int> (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight),
+                       juce::Point<int> (MainPlugWindow::maxWidth, MainPlugWindow::maxHeight) })
+    {
+        window.setSize (size.x, size.y);
+
+        for (auto& m : markers)
+        {
+            SCOPED_TRACE (juce::String (size.x) + " x " + juce::String (size.y) + ", " + m.knob);
+            const auto& knob = *view.findKnobByName (m.knob);
+            const auto marker = m.area (m.extra->getWidth(), m.extra->getHeight()) + m.extra->getPosition().toFloat();
+            const auto text = (knob.getNameTextArea() + knob.getPosition()).toFloat();
+
+            EXPECT_FALSE (marker.isEmpty());
+            EXPECT_GT (text.getWidth(), 0.5f * (float) knob.getWidth());
+            EXPECT_FALSE (text.intersects (marker)) << text.toString() << " and " << marker.toString();
+            EXPECT_FLOAT_EQ (text.getCentreX(), (float) knob.getBounds().getCentreX()) << "the name stays centred";
+        }
+    }
+
+    // The closing editor stores its size for the next one.
+    window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
+}
+
 TEST (MainParamsView, TheRateKnobRunsBackwardsAndPanFromTheMiddle)
 {
     MainParamsView view;

@@ -72,6 +72,35 @@ TEST (PerformPanelsPictures, SlotListKnobRowAndTriggerOptionsInUse)
     processor.toggleMode.keyboardState.allNotesOff (0);
 }
 
+TEST (PerformPanelsPictures, KnobStripAtTheDefaultAndTheLargestSize)
+{
+    // The band-pass curve low in the range and the longest stage name: what crowds the strip.
+    EditorRig rig;
+    auto& processor = rig.processor();
+    processor.soundSettingsList.setFilterType (2, 0);
+    processor.soundSettingsList.setDurationKnobAffects (18, 0);
+    processor.getSlotParameters (0)->setNormalisedValue (6, 0.2);
+    processor.getSlotParameters (0)->setNormalisedValue (7, 0.4);
+
+    auto& window = rig.openEditor();
+    rig.drain();
+
+    for (auto size : { juce::Point<int> (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight),
+                       juce::Point<int> (MainPlugWindow::maxWidth, MainPlugWindow::maxHeight) })
+    {
+        window.setSize (size.x, size.y);
+        const auto strip = window.getMainKnobs().getBounds().getUnion (window.getTriggerOptions().getBounds());
+        const auto picture = window.createComponentSnapshot (strip, true, 1.0f);
+        const auto name = "knob-strip-" + juce::String (size.x) + "x" + juce::String (size.y) + ".png";
+
+        EXPECT_TRUE (EditorRig::writePng (picture, EditorRig::getPicturesFolder().getChildFile (name)));
+        EXPECT_EQ (window.getMainKnobs().findKnobByName ("Duration")->getNameText(), "Total Len");
+    }
+
+    // The closing editor stores its size for the next one.
+    window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
+}
+
 TEST (PerformPanelsPictures, EachSetupPopupOpen)
 {
     if (std::getenv ("DISPLAY") == nullptr)

@@ -1,4 +1,3 @@
-#include "host/PluginIdentity.h"
 #include "rig/EditorRig.h"
 #include "topbar/Topbar.h"
 
@@ -29,7 +28,7 @@ TEST (Topbar, ShowsTheProjectVersionAndStartsWithGrainsShown)
 {
     Topbar bar;
 
-    EXPECT_EQ (bar.getVersionLabel().getText(), juce::String (PluginIdentity::versionString));
+    EXPECT_EQ (bar.getVersionLabel().getText(), "1.1.1");
     EXPECT_FALSE (bar.getVersionLabel().isEditable());
     EXPECT_TRUE (bar.getShowGrainsButton().getToggleState());
     EXPECT_EQ (bar.getShowGrainsButton().getButtonText(), "Show grains");

@@ -424,3 +424,35 @@ TEST (WaveformDialogs, ClosingTheEditorClosesTheLoadAndLocateDialogsUnanswered)
             dialog->exitModalState (0);
     }
 }
+
+TEST (WaveformResaveToggle, EachNewEditorShowsTheChoiceTheUserLeftIt)
+{
+    EditorRig rig;
+    auto& processor = rig.processor();
+    const auto& controller = *ControllerSet::of (processor)->waveformDisplayController;
+    juce::TemporaryFile missing (".wav");
+    processor.sampleTable.setPath (0, missing.getFile().getFullPathName());
+    processor.refreshSlots (0, 0);
+
+    // Untick, then tick again, each time through a click in an editor that is then closed.
+    for (bool choice : { false, true })
+    {
+        SCOPED_TRACE (choice ? "ticked again" : "unticked");
+        auto& toggle = rig.openEditor().getWaveform().getResaveToggle();
+        ASSERT_TRUE (toggle.isVisible()) << "offered while the file is missing";
+        ASSERT_NE (toggle.getToggleState(), choice);
+
+        toggle.triggerClick();
+        EditorRig::pumpMessages();
+        EXPECT_EQ (toggle.getToggleState(), choice);
+        EXPECT_EQ (controller.isResavingWhenFound(), choice);
+        rig.closeEditor();
+        EditorRig::pumpMessages();
+
+        auto& reopened = rig.openEditor().getWaveform().getResaveToggle();
+        EXPECT_EQ (reopened.getToggleState(), choice);
+        EXPECT_EQ (controller.isResavingWhenFound(), choice) << "opening an editor changes nothing";
+        rig.closeEditor();
+        EditorRig::pumpMessages();
+    }
+}
