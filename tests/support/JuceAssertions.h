@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 /** While one of these lives, JUCE assertions (compiled in with BRISKO_JUCE_ASSERTIONS) are
     counted instead of failing the running test: for a test that hands JUCE what it asserts
     on, on purpose, to show that our code copes with it.
@@ -19,3 +21,9 @@ public:
 private:
     int countAtStart;
 };
+
+/** Whether JUCE logged this assertion for an element or attribute name that is a number: the
+    instrument's stored formats have such names, so every program built with the assertions
+    logs these while it reads or writes a state.
+*/
+bool isDecimalXmlNameCheck (const juce::String& message);

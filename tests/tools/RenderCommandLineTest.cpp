@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -13,7 +14,8 @@ namespace
     struct CommandLine
     {
         const char* name;
-        juce::StringArray arguments;
+        // Not a StringArray: gtest keeps the table until exit, past JUCE's leak check.
+        std::vector<juce::String> arguments;
         int exitCode;
         const char* said;       // in the error output of a failure, the normal output of a success
         Check check = {};
@@ -171,7 +173,7 @@ namespace
 TEST_P (RenderCommandLineTest, ExitsAndSaysWhatIsExpected)
 {
     const auto& commandLine = GetParam();
-    const auto run = runRender (commandLine.arguments);
+    const auto run = runRender (juce::StringArray (commandLine.arguments.data(), (int) commandLine.arguments.size()));
 
     EXPECT_EQ (run.exitCode, commandLine.exitCode) << run.out << run.err;
 

@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 
+#include "JuceAssertions.h"
 #include "PluginHost.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <vector>
 
 extern char** environ;
@@ -92,6 +94,36 @@ namespace
         file.deleteFile();
         return text;
     }
+
+    /** Built with JUCE's assertions compiled in, the program and the plug-in it loads (two
+        copies of JUCE) name JUCE's version when they start and log the checks of decimal XML
+        names while they read a state. Those lines are left out of what the program said; any
+        other assertion fails the test.
+    */
+    std::string withoutJuceDiagnostics (const std::string& text)
+    {
+        std::string kept;
+        size_t start = 0;
+
+        while (start < text.size())
+        {
+            const auto end = std::min (text.find ('\n', start), text.size());
+            const auto line = text.substr (start, end - start);
+            const juce::String message (line);
+
+            if (message.startsWith ("JUCE Assertion failure"))
+            {
+                EXPECT_TRUE (isDecimalXmlNameCheck (message)) << "the render program: " << line;
+            }
+
+            if (! (message.startsWith ("JUCE v") || isDecimalXmlNameCheck (message)))
+                kept += text.substr (start, end + 1 - start);
+
+            start = end + 1;
+        }
+
+        return kept;
+    }
 }
 
 const RenderFiles& RenderFiles::get()
@@ -139,7 +171,7 @@ RenderRun runRender (const juce::StringArray& arguments)
         run.exitCode = WEXITSTATUS (status);
 
     run.out = readAndDelete (outFile);
-    run.err = readAndDelete (errFile);
+    run.err = withoutJuceDiagnostics (readAndDelete (errFile));
     return run;
 }
 

@@ -21,9 +21,10 @@ namespace
     protected:
         void SetUp() override
         {
-            // The test program points HOME at a temporary folder; never touch a real one.
+            // The test program points HOME at a temporary folder of each test's own, inside the
+            // program's; never touch a real one.
             const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
-            ASSERT_TRUE (home.getFileName().startsWith ("brisko-tests-")) << home.getFullPathName();
+            ASSERT_TRUE (home.getParentDirectory().getFileName().startsWith ("brisko-tests-")) << home.getFullPathName();
             ASSERT_TRUE (settingsFile().isAChildOf (home));
             settingsFolder().deleteRecursively();
         }
