@@ -132,6 +132,7 @@ namespace
 
             processor.setCurrentSlot (shownSlot);
             window = &rig.openEditor();
+            window->setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
             rig.drain();
         }
 
