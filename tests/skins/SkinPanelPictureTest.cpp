@@ -6,6 +6,7 @@
 #include "IconArchive.h"
 #include "Knob_M.h"
 #include "MidiNoteNumberBox.h"
+#include "PictureFiles.h"
 #include "SVGButton.h"
 #include "SeqLAF.h"
 #include "SkinModGeneral.h"
@@ -289,18 +290,8 @@ TEST (SkinPanelPicture, WritesAPanelWithEveryWidget)
     const auto painted = paintComponent (panel, panel.getWidth(), panel.getHeight());
     EXPECT_TRUE (painted.geometryFinite);
 
-    // Written to a file of its own first and moved into place whole, so a run beside this one
-    // never reads a half-written picture.
-    const juce::TemporaryFile picture (juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                                           .getSiblingFile ("skins-panel.png"));
-    {
-        juce::FileOutputStream stream (picture.getFile());
-        ASSERT_TRUE (stream.openedOk());
-        ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (painted.image, stream));
-    }
-
-    const auto reread = juce::ImageFileFormat::loadFrom (picture.getFile());
-    EXPECT_EQ (reread.getWidth(), 720);
-    EXPECT_EQ (reread.getHeight(), 620);
-    EXPECT_TRUE (picture.overwriteTargetFileWithTemporary());
+    EXPECT_TRUE (picture_files::write (painted.image, juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                                                          .getSiblingFile ("skins-panel.png")));
+    EXPECT_EQ (painted.image.getWidth(), 720);
+    EXPECT_EQ (painted.image.getHeight(), 620);
 }

@@ -4,6 +4,7 @@
 // waveform; a click on "Setup", sent through the X server like a user's, must change it.
 
 #include "PluginHost.h"
+#include "PictureFiles.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -157,19 +158,6 @@ namespace
 
         return count;
     }
-
-    void writePicture (const juce::Image& image, const juce::String& name)
-    {
-        const auto file = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                              .getSiblingFile ("pictures").getChildFile (name);
-        file.getParentDirectory().createDirectory();
-        juce::TemporaryFile temporary (file);
-        {
-            juce::FileOutputStream stream (temporary.getFile());
-            ASSERT_TRUE (stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream));
-        }
-        temporary.overwriteTargetFileWithTemporary();
-    }
 }
 
 TEST (EditorWindow, OpensInADesktopWindowAndAnswersAClick)
@@ -219,7 +207,7 @@ TEST (EditorWindow, OpensInADesktopWindowAndAnswersAClick)
     });
 
     ASSERT_TRUE (showsEditor) << "the window never showed the editor with its sample";
-    writePicture (perform, "window-perform.png");
+    EXPECT_TRUE (picture_files::write (perform, picture_files::folder().getChildFile ("window-perform.png")));
     EXPECT_EQ (perform.getWidth(), defaultWidth);
     EXPECT_EQ (perform.getHeight(), defaultHeight);
     EXPECT_EQ (editor->getWidth(), defaultWidth);
@@ -242,7 +230,7 @@ TEST (EditorWindow, OpensInADesktopWindowAndAnswersAClick)
     }
 
     ASSERT_TRUE (changed) << "the click on Setup changed nothing";
-    writePicture (setup, "window-setup.png");
+    EXPECT_TRUE (picture_files::write (setup, picture_files::folder().getChildFile ("window-setup.png")));
     EXPECT_GT (countDifferentPixels (perform, setup), defaultWidth * defaultHeight / 20);
     EXPECT_EQ (pixel (setup, waveform), juce::Colour (0xff0d0d0d)) << "the waveform stays";
 

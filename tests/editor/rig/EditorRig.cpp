@@ -2,6 +2,8 @@
 
 #include "window/PluginFactory.h"
 
+#include "PictureFiles.h"
+
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cmath>
@@ -125,43 +127,68 @@ void EditorRig::processBlock()
     processBlock (none);
 }
 
-juce::File EditorRig::getPicturesFolder()
-{
-    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("pictures");
-}
-
-bool EditorRig::writePng (const juce::Image& image, const juce::File& file)
-{
-    if (! file.getParentDirectory().createDirectory())
-        return false;
-
-    // Written beside the target and moved into place whole, so a run beside this one never
-    // reads a half-written picture.
-    juce::TemporaryFile temporary (file);
-    {
-        juce::FileOutputStream stream (temporary.getFile());
-
-        if (! stream.openedOk() || ! juce::PNGImageFormat().writeImageToStream (image, stream))
-            return false;
-    }
-
-    return temporary.overwriteTargetFileWithTemporary();
-}
-
-void EditorRig::writePictures (const juce::String& name)
+EditorRig::Pictures EditorRig::takePictures (const std::function<void()>& arrange)
 {
     const auto previous = editor->getBounds();
 
-    for (auto size : { juce::Point<int> (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight),
-                       juce::Point<int> (MainPlugWindow::minWidth, MainPlugWindow::minHeight) })
+    const auto takeAt = [&] (int width, int height)
     {
-        editor->setSize (size.x, size.y);
-        const auto picture = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
-        writePng (picture, getPicturesFolder().getChildFile (name + "-" + juce::String (size.x) + "x"
-                                                             + juce::String (size.y) + ".png"));
-    }
+        editor->setSize (width, height);
+
+        if (arrange)
+            arrange();
+
+        return editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+    };
+
+    Pictures pictures;
+    pictures.atDefaultSize = takeAt (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
+    pictures.atSmallestSize = takeAt (MainPlugWindow::minWidth, MainPlugWindow::minHeight);
 
     editor->setBounds (previous);
+    return pictures;
+}
+
+::testing::AssertionResult EditorRig::writePictures (const juce::String& name, const Pictures& pictures)
+{
+    for (auto* picture : { &pictures.atDefaultSize, &pictures.atSmallestSize })
+    {
+        const auto file = picture_files::folder().getChildFile (name + "-" + juce::String (picture->getWidth()) + "x"
+                                                                + juce::String (picture->getHeight()) + ".png");
+
+        if (auto written = picture_files::write (*picture, file); ! written)
+            return written;
+    }
+
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EditorRig::writePictures (const juce::String& name)
+{
+    return writePictures (name, takePictures());
+}
+
+::testing::AssertionResult EditorRig::differ (const Pictures& one, const Pictures& other)
+{
+    if (auto atDefault = picture_files::differ (one.atDefaultSize, other.atDefaultSize); ! atDefault)
+        return atDefault << " (at the default size)";
+
+    if (auto atSmallest = picture_files::differ (one.atSmallestSize, other.atSmallestSize); ! atSmallest)
+        return atSmallest << " (at the smallest size)";
+
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult DistinctPictures::add (const juce::String& name, const std::function<void()>& arrange)
+{
+    const auto pictures = rig.takePictures (arrange);
+
+    for (auto& [otherName, other] : taken)
+        if (auto unlike = EditorRig::differ (pictures, other); ! unlike)
+            return unlike << ": " << name << " and " << otherName;
+
+    taken.push_back ({ name, pictures });
+    return EditorRig::writePictures (name, pictures);
 }
 
 //==============================================================================

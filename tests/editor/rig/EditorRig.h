@@ -3,9 +3,13 @@
 #include "host/HostInterface.h"
 #include "window/MainPlugWindow.h"
 
+#include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 /** The editor's test rig: a real instrument, made as the plug-in makes it, with audio in
     slot 1 and a few routes, and its real editor window.
@@ -48,23 +52,51 @@ public:
     static constexpr int blockSize = 512;
     juce::File getSampleFile() const;
 
-    /** Writes the window's picture at its default and at its smallest size, named
-        "<name>-720x620.png" and "<name>-300x200.png", into the pictures folder beside the
-        test program. The window's size is restored afterwards.
+    /** The window's pictures at its default and at its smallest size, with arrange, when
+        given, called at each size before its picture (to open a popup there, say); the
+        window's size is restored afterwards.
     */
-    void writePictures (const juce::String& name);
+    struct Pictures
+    {
+        juce::Image atDefaultSize, atSmallestSize;
+    };
 
-    /** The pictures folder beside the test program. */
-    static juce::File getPicturesFolder();
+    Pictures takePictures (const std::function<void()>& arrange = {});
 
-    /** Writes the image as a PNG, whole or not at all; false when it could not be written. */
-    static bool writePng (const juce::Image& image, const juce::File& file);
+    /** Writes the pictures as "<name>-720x620.png" and "<name>-300x200.png" into the pictures
+        folder; a failure unless both files now hold them and neither is of one colour.
+    */
+    [[nodiscard]] static ::testing::AssertionResult writePictures (const juce::String& name, const Pictures& pictures);
+
+    /** The window's pictures, taken now and written. */
+    [[nodiscard]] ::testing::AssertionResult writePictures (const juce::String& name);
+
+    /** The pictures of two states that should look different differ at both sizes. */
+    [[nodiscard]] static ::testing::AssertionResult differ (const Pictures& one, const Pictures& other);
 
 private:
     juce::TemporaryFile sampleFile { ".wav" };
     std::unique_ptr<HostInterface> instrument;
     MainPlugWindow* editor = nullptr;
     juce::AudioBuffer<float> audio;
+};
+
+/** The window's pictures in states that should each look different: each state's pictures
+    are written, and must differ from those of every state before it.
+*/
+class DistinctPictures
+{
+public:
+    explicit DistinctPictures (EditorRig& rigToPicture) : rig (rigToPicture) {}
+
+    /** Takes the window's pictures now (EditorRig::takePictures) and writes them under the
+        state's name.
+    */
+    [[nodiscard]] ::testing::AssertionResult add (const juce::String& name, const std::function<void()>& arrange = {});
+
+private:
+    EditorRig& rig;
+    std::vector<std::pair<juce::String, EditorRig::Pictures>> taken;
 };
 
 /** The first component of that type and name among the descendants of root, or null. */

@@ -13,6 +13,9 @@ TEST (EditorPictures, EveryPageAtTheDefaultAndTheSmallestSize)
     rig.processBlock();
     rig.drain();
 
+    // Each page written, and each unlike every other.
+    DistinctPictures pictures (rig);
+
     auto& tabs = window.getSlotTabs();
     const std::pair<const char*, int> pages[] = { { "perform-modulators", 0 }, { "perform-mod-matrix", 1 },
                                                   { "perform-position", 2 }, { "perform-key-map", 3 } };
@@ -21,22 +24,11 @@ TEST (EditorPictures, EveryPageAtTheDefaultAndTheSmallestSize)
     {
         tabs.getTab (tab).triggerClick();
         EditorRig::pumpMessages();
-        rig.writePictures (name);
+        EXPECT_TRUE (pictures.add (name));
     }
 
     window.getTopbar().getSetupButton().triggerClick();
     EditorRig::pumpMessages();
     ASSERT_TRUE (window.isInSetupMode());
-    rig.writePictures ("setup");
-
-    for (auto* name : { "perform-modulators", "perform-mod-matrix", "perform-position", "perform-key-map", "setup" })
-    {
-        for (auto* size : { "-720x620.png", "-300x200.png" })
-        {
-            const auto file = EditorRig::getPicturesFolder().getChildFile (juce::String (name) + size);
-            const auto picture = juce::ImageFileFormat::loadFrom (file);
-            ASSERT_TRUE (picture.isValid()) << file.getFullPathName();
-            EXPECT_EQ (picture.getWidth(), juce::String (size).substring (1).getIntValue());
-        }
-    }
+    EXPECT_TRUE (pictures.add ("setup"));
 }

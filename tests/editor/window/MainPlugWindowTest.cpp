@@ -150,9 +150,12 @@ TEST (MainPlugWindow, StartsInPerformModeAndSwapsThePanelsForTheSetupPage)
     const auto indices = childIndices();
     ASSERT_NE (indices[0], -1);
     EXPECT_TRUE (std::is_sorted (indices.begin(), indices.end())) << "each added in front of those before it";
-    EXPECT_LT (window.getIndexOfChildComponent (&window.getResizeCorner()), window.getNumChildComponents())
-        << "the corner stays reachable";
-    EXPECT_TRUE (window.getResizeCorner().isAlwaysOnTop());
+    // The corner stays in front of the panels that came back, where the mouse finds it.
+    auto& corner = window.getResizeCorner();
+    EXPECT_GT (window.getIndexOfChildComponent (&corner), indices.back()) << "the corner stays reachable";
+    window.setVisible (true);
+    const auto inCorner = window.getLocalPoint (&corner, juce::Point<int> (corner.getWidth() - 3, corner.getHeight() - 3));
+    EXPECT_EQ (window.getComponentAt (inCorner), &corner);
 }
 
 TEST (MainPlugWindow, PopupClosesOnALeftReleaseElsewhereButNotOnARightOne)

@@ -9,7 +9,11 @@
 #include "filter/FilterControl.h"
 #include "modulation/RouteList.h"
 
+#include "PictureFiles.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -302,13 +306,21 @@ TEST (FilterControl, EachTypeDrawsItsOwnCurve)
     EXPECT_TRUE (FilterControl::makeCurvePath (0, 0.5f, 1.0f, w, h).contains (100.0f, t + 1.5f));
     EXPECT_TRUE (FilterControl::makeCurvePath (2, 0.5f, 1.0f, w, h).contains (100.0f, t + 0.5f));
 
-    // Each type paints without trouble at the window's sizes.
+    // On the window, with the cutoff half way, each type paints a display of its own.
     FilterRig f;
+    f.filter.setCutoff (0.5f, 1000.0f);
+    std::vector<juce::Image> painted;
 
     for (int type = 0; type < 4; ++type)
     {
+        SCOPED_TRACE (type);
         f.filter.setFilterType (type);
-        const auto image = f.filter.createComponentSnapshot (f.filter.getLocalBounds());
-        EXPECT_TRUE (image.isValid());
+        const auto picture = f.filter.createComponentSnapshot (f.filter.getLocalBounds());
+        EXPECT_FALSE (picture_files::isOneColour (picture));
+
+        for (auto& before : painted)
+            EXPECT_TRUE (picture_files::differ (picture, before)) << "type " << &before - painted.data();
+
+        painted.push_back (picture);
     }
 }

@@ -203,6 +203,7 @@ TEST (PitchSetup, BoxesAndSwitchEditTheTuningAndARefreshShowsIt)
 TEST (KeyMapTab, Pictures)
 {
     KeyMapRig k;
+    const auto unedited = k.rig.takePictures();
     k.settings.setNoteRangeMin (48);
     k.settings.setNoteRangeMax (67);
     k.settings.setCentreNote (60);
@@ -211,8 +212,9 @@ TEST (KeyMapTab, Pictures)
     k.settings.setPitchTracksKeys (false);
     k.refresh();
     EditorRig::pumpMessages();
-    k.rig.writePictures ("key-map-edited");
-    EXPECT_TRUE (EditorRig::getPicturesFolder().getChildFile ("key-map-edited-300x200.png").existsAsFile());
+    const auto edited = k.rig.takePictures();
+    EXPECT_TRUE (EditorRig::differ (edited, unedited));
+    EXPECT_TRUE (EditorRig::writePictures ("key-map-edited", edited));
 }
 
 TEST (KeyMapSetup, TheKeyboardPlaysTheInstrumentOnChannel1AndShowsItsKeys)

@@ -6,9 +6,12 @@
 
 #include "parameters/TempoSyncLists.h"
 
+#include "PictureFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -19,15 +22,20 @@ namespace
         return desktop.getNumComponents() > windowsBefore ? desktop.getComponent (desktop.getNumComponents() - 1) : nullptr;
     }
 
-    void writeMenuPicture (int windowsBefore, const juce::String& name)
+    /** The menu that opened, written under its name and closed; each unlike the menus before it. */
+    void writeMenuPicture (int windowsBefore, const juce::String& name, std::vector<juce::Image>& menusBefore)
     {
         auto* menu = newestMenu (windowsBefore);
         ASSERT_NE (menu, nullptr) << name;
         ASSERT_FALSE (menu->getBounds().isEmpty()) << name;
 
-        const auto file = EditorRig::getPicturesFolder().getChildFile (name + ".png");
-        EXPECT_TRUE (EditorRig::writePng (menu->createComponentSnapshot (menu->getLocalBounds(), true, 1.0f), file));
+        const auto picture = menu->createComponentSnapshot (menu->getLocalBounds(), true, 1.0f);
+        EXPECT_TRUE (picture_files::write (picture, picture_files::folder().getChildFile (name + ".png")));
 
+        for (auto& before : menusBefore)
+            EXPECT_TRUE (picture_files::differ (picture, before)) << name;
+
+        menusBefore.push_back (picture);
         juce::PopupMenu::dismissAllActiveMenus();
         EditorRig::pumpMessages();
     }
@@ -35,6 +43,16 @@ namespace
 
 TEST (PerformPanelsPictures, SlotListKnobRowAndTriggerOptionsInUse)
 {
+    // The window as it first opens, which the picture must not look like.
+    const auto untouched = []
+    {
+        EditorRig plain;
+        plain.openEditor();
+        plain.processBlock();
+        plain.drain();
+        return plain.takePictures();
+    }();
+
     EditorRig rig;
     auto& processor = rig.processor();
     auto& settings = processor.soundSettingsList;
@@ -60,14 +78,9 @@ TEST (PerformPanelsPictures, SlotListKnobRowAndTriggerOptionsInUse)
     rig.drain();
     window.showModulationRanges (ModSourceId::env1);
 
-    rig.writePictures ("perform-slots-knobs-trigger");
-
-    for (auto* size : { "-720x620.png", "-300x200.png" })
-    {
-        const auto picture = juce::ImageFileFormat::loadFrom (EditorRig::getPicturesFolder()
-                                                                .getChildFile (juce::String ("perform-slots-knobs-trigger") + size));
-        EXPECT_TRUE (picture.isValid()) << size;
-    }
+    const auto inUse = rig.takePictures();
+    EXPECT_TRUE (EditorRig::differ (inUse, untouched));
+    EXPECT_TRUE (EditorRig::writePictures ("perform-slots-knobs-trigger", inUse));
 
     processor.toggleMode.keyboardState.allNotesOff (0);
 }
@@ -115,21 +128,22 @@ TEST (PerformPanelsPictures, EachSetupPopupOpen)
     rig.drain();
 
     const auto windowsBefore = juce::Desktop::getInstance().getNumComponents();
+    std::vector<juce::Image> menus;
 
     knobs.getTimingPopup().showMenu();
-    writeMenuPicture (windowsBefore, "popup-timing");
+    writeMenuPicture (windowsBefore, "popup-timing", menus);
 
     // A combo box opens its menu from the message loop.
     knobs.getPitchPopup().getCombo().showPopup();
     EditorRig::pumpMessages();
-    writeMenuPicture (windowsBefore, "popup-pitch");
+    writeMenuPicture (windowsBefore, "popup-pitch", menus);
 
     knobs.getPanPopup().showMenu();
-    writeMenuPicture (windowsBefore, "popup-pan");
+    writeMenuPicture (windowsBefore, "popup-pan", menus);
 
     auto& row = window.getSlotList().getRow (1);
     row.mouseUp (mouseEventOn (row, { 3, 3 }, juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier)));
-    writeMenuPicture (windowsBefore, "menu-slot");
+    writeMenuPicture (windowsBefore, "menu-slot", menus);
 
     EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), windowsBefore);
 }

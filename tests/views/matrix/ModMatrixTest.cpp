@@ -366,17 +366,21 @@ TEST (MatrixPopup, Pictures)
     window.getSlotTabs().getTab (1).triggerClick();
     EditorRig::pumpMessages();
 
-    auto& filter = window.getFilter();
-    window.showMatrixPopup (window.getLocalArea (&filter, filter.getLocalBounds()), 6);
-    rig.writePictures ("matrix-popup");
+    // The tab as it first shows, the popup open over it, then the tab with a route bypassed and
+    // one zoomed, the popup gone.
+    DistinctPictures pictures (rig);
+    EXPECT_TRUE (pictures.add ("mod-matrix"));
 
-    // The tab with a route bypassed and one zoomed, and the popup gone.
+    auto& filter = window.getFilter();
+    EXPECT_TRUE (pictures.add ("matrix-popup", [&]
+    {
+        window.showMatrixPopup (window.getLocalArea (&filter, filter.getLocalBounds()), 6);
+    }));
+
     window.getMatrixPopup().setVisible (false);
     auto& list = window.getSlotTabs().getModMatrixTab().getList();
     findRow (list, ModSourceId::lfo1, 0)->getBypassButton().triggerClick();
     findRow (list, ModSourceId::env1, 3)->getZoomBox().setValue (3.0, juce::sendNotificationSync);
     EditorRig::pumpMessages();
-    rig.writePictures ("mod-matrix-edited");
-
-    EXPECT_TRUE (EditorRig::getPicturesFolder().getChildFile ("matrix-popup-720x620.png").existsAsFile());
+    EXPECT_TRUE (pictures.add ("mod-matrix-edited"));
 }

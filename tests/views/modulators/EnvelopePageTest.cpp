@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace
 {
     struct EnvelopePage
@@ -305,9 +307,19 @@ TEST (EnvelopePage, SlidersDriveTheParameterOfThePageOnShow)
         const auto index = juce::String (e.m.hostIndex (c.parameter));
         EXPECT_EQ (log.gestures(), juce::StringArray ("b" + index, "e" + index)) << "a move of its own is one gesture";
 
-        // The value comes back to the page and moves only that slider.
+        // The value comes back to the page through the queue and moves only that slider.
+        slider->setValue (0.0, juce::dontSendNotification);
+        std::map<juce::String, double> others;
+
+        for (auto* name : { "A", "D", "S", "R", "Vel" })
+            if (auto* other = e.view.findSlider (name); other != nullptr && other != slider)
+                others[name] = other->getValue();
+
         e.m.drain();
         EXPECT_NEAR (slider->getValue(), 0.375, 1e-6);
+
+        for (auto& [name, value] : others)
+            EXPECT_EQ (e.view.findSlider (name)->getValue(), value) << name;
     }
 }
 

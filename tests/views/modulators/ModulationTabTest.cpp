@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 TEST (ModulationTab, EachHandleShowsItsPageAndTheModelSendsThatPagesValues)
@@ -142,15 +143,26 @@ TEST (ModulationTab, DisplayRecordsAndStepListsReachOnlyThePageOnShow)
     m.view.parameterChanged (multiply);
     EXPECT_FLOAT_EQ (envelope.getDecayTime(), before);
 
-    // Step lists are only taken on a sequencer page, and then the list of its sequencer.
+    // Step lists are only taken on a sequencer page, and then the list of its sequencer. Every
+    // list differs from what the page shows, so whichever one a page took would show.
     auto lists = m.parameters().getStepLists();
-    lists[2][0] = { 0.125f, 0.0f, false };
-    lists[3][0] = { 0.875f, 0.0f, false };
+    const float firstSteps[] = { 0.375f, 0.625f, 0.125f, 0.875f };
+
+    for (size_t list = 0; list < lists.size(); ++list)
+        lists[list][0] = { firstSteps[list], 0.0f, false };
+
+    const auto sameSteps = [] (const SlotParameters::StepList& a, const SlotParameters::StepList& b)
+    {
+        return std::equal (a.begin(), a.end(), b.begin(), b.end(), [] (const SequencerStep& x, const SequencerStep& y)
+        {
+            return x.hi == y.hi && x.lo == y.lo && x.isRndRange == y.isRndRange;
+        });
+    };
 
     m.showPage (12);
     const auto shownBefore = seq.getSteps();
     m.view.setSequenceSteps (lists);
-    EXPECT_EQ (seq.getSteps().size(), shownBefore.size()) << "ignored on page 12";
+    EXPECT_TRUE (sameSteps (seq.getSteps(), shownBefore)) << "ignored on page 12";
 
     m.view.setPage (10);
     m.view.showPage (10, 10);

@@ -13,6 +13,9 @@ TEST (ModulatorPictures, EachPageWithSettingsOfItsOwn)
     auto& parameters = m.parameters();
     m.rig.processBlock();
 
+    // Each page written, and each unlike every other.
+    DistinctPictures pages (m.rig);
+
     // Env 1: a slow attack, a long release, the decay corner under the mouse.
     for (auto [parameter, value] : { std::pair<int, double> { 24, 0.3 }, { 25, 0.6 }, { 26, 1.2 }, { 27, 0.4 } })
         parameters.setPlainValue (parameter, value, false);
@@ -24,21 +27,21 @@ TEST (ModulatorPictures, EachPageWithSettingsOfItsOwn)
         envelope.timerCallback();
 
     envelope.setHoverPart (AmpEnvView::decayCorner);
-    m.rig.writePictures ("modulators-envelope");
+    EXPECT_TRUE (pages.add ("modulators-envelope"));
 
     // LFO 2: a narrow pulse at 2 Hz, a little phase, random phase on.
     for (auto [parameter, value] : { std::pair<int, double> { 40, 3.0 }, { 41, 2.0 }, { 42, 0.1 }, { 43, 0.3 }, { 45, 1.0 } })
         parameters.setPlainValue (parameter, value, false);
 
     m.showPage (5);
-    m.rig.writePictures ("modulators-lfo");
+    EXPECT_TRUE (pages.add ("modulators-lfo"));
 
     // Rnd 1: low values, narrow, held.
     for (auto [parameter, value] : { std::pair<int, double> { 46, 0.35 }, { 47, 0.3 }, { 48, 1.0 }, { 50, 4.0 } })
         parameters.setPlainValue (parameter, value, false);
 
     m.showPage (6);
-    m.rig.writePictures ("modulators-random");
+    EXPECT_TRUE (pages.add ("modulators-random"));
 
     // Seq 2: twelve steps of a rising figure, some of them ranges, in beats, step 5 playing.
     for (int step = 0; step < SlotParameters::numSteps; ++step)
@@ -53,7 +56,7 @@ TEST (ModulatorPictures, EachPageWithSettingsOfItsOwn)
     parameters.setPlainValue (67, 0.5, false);
     m.showPage (9);
     m.window.showPlayingStep (m.processor().getCurrentSlot(), 1, 5);
-    m.rig.writePictures ("modulators-sequencer");
+    EXPECT_TRUE (pages.add ("modulators-sequencer"));
 
     // MIDI & Macro: controller 74 learned, the macros turned.
     for (int macro = 0; macro < 4; ++macro)
@@ -62,17 +65,5 @@ TEST (ModulatorPictures, EachPageWithSettingsOfItsOwn)
     m.showPage (12);
     m.view.getMidiMacroView().setLearnedCc (74);
     EditorRig::pumpMessages();
-    m.rig.writePictures ("modulators-midi-macro");
-
-    for (auto* name : { "modulators-envelope", "modulators-lfo", "modulators-random", "modulators-sequencer",
-                        "modulators-midi-macro" })
-    {
-        for (auto* size : { "-720x620.png", "-300x200.png" })
-        {
-            const auto file = EditorRig::getPicturesFolder().getChildFile (juce::String (name) + size);
-            const auto picture = juce::ImageFileFormat::loadFrom (file);
-            ASSERT_TRUE (picture.isValid()) << file.getFullPathName();
-            EXPECT_EQ (picture.getWidth(), juce::String (size).substring (1).getIntValue());
-        }
-    }
+    EXPECT_TRUE (pages.add ("modulators-midi-macro"));
 }

@@ -124,13 +124,15 @@ TEST (GlobalSetupTab, PicturesWithOptionsThatAreNotTheDefaults)
     const auto embedded = writeEmbeddedPreset (rig, folder);
     ASSERT_TRUE (writePresetFolder (folder.root));
     auto& window = rig.openEditor();
-    setNonDefaultOptions (rig, embedded);
-
     window.getTopbar().getSetupButton().triggerClick();
     EditorRig::pumpMessages();
     ASSERT_TRUE (window.isInSetupMode());
-    rig.writePictures ("setup-options");
+    const auto defaults = rig.takePictures();
 
-    for (auto* size : { "-720x620.png", "-300x200.png" })
-        EXPECT_TRUE (EditorRig::getPicturesFolder().getChildFile (juce::String ("setup-options") + size).existsAsFile());
+    setNonDefaultOptions (rig, embedded);
+    ASSERT_TRUE (window.isInSetupMode());
+
+    const auto options = rig.takePictures();
+    EXPECT_TRUE (EditorRig::differ (options, defaults));
+    EXPECT_TRUE (EditorRig::writePictures ("setup-options", options));
 }

@@ -269,6 +269,7 @@ TEST (PosLockSetup, TheSwitchTheHandleAndTheirHelp)
 TEST (PositionTab, Pictures)
 {
     PositionRig p;
+    const auto unedited = p.rig.takePictures();
     p.setFromHost (83, 35.0);
     p.setFromHost (82, 1.25);
     p.setFromHost (84, 1.0);
@@ -277,6 +278,7 @@ TEST (PositionTab, Pictures)
     p.tab.getPosLockSetup().getLockSwitch().triggerClick();
     p.tab.getPosLockSetup().getDeleteButton().triggerClick();
     EditorRig::pumpMessages();
-    p.rig.writePictures ("position-edited");
-    EXPECT_TRUE (EditorRig::getPicturesFolder().getChildFile ("position-edited-720x620.png").existsAsFile());
+    const auto edited = p.rig.takePictures();
+    EXPECT_TRUE (EditorRig::differ (edited, unedited));
+    EXPECT_TRUE (EditorRig::writePictures ("position-edited", edited));
 }

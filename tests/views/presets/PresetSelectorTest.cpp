@@ -3,6 +3,8 @@
 #include "rig/PresetTestSupport.h"
 #include "state/GlobalSettings.h"
 
+#include "PictureFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -281,19 +283,30 @@ TEST (PresetDropdown, PictureOfTheSelectorWithItsMenu)
     auto* menu = juce::Component::getCurrentlyModalComponent();
     ASSERT_NE (menu, nullptr);
 
-    // The top of the window with the menu hanging from the box, as a person sees it.
+    // The top of the window with the menu hanging from the box, as a person sees it; unlike
+    // the same picture without the menu.
     const auto box = window.getLocalArea (&dropdown, dropdown.getLocalBounds());
     const auto menuPicture = menu->createComponentSnapshot (menu->getLocalBounds(), true, 1.0f);
-    juce::Image picture (juce::Image::ARGB, window.getWidth(), box.getBottom() + menuPicture.getHeight() + 12, true);
+    const auto windowTop = window.createComponentSnapshot ({ 0, 0, window.getWidth(), box.getBottom() + 6 }, true, 1.0f);
 
+    const auto picture = [&] (bool withMenu)
     {
-        juce::Graphics g (picture);
-        g.fillAll (juce::Colour (0xff202020));
-        g.drawImageAt (window.createComponentSnapshot ({ 0, 0, window.getWidth(), box.getBottom() + 6 }, true, 1.0f), 0, 0);
-        g.drawImageAt (menuPicture, juce::jmin (box.getX(), window.getWidth() - menuPicture.getWidth()), box.getBottom());
-    }
+        juce::Image composed (juce::Image::ARGB, window.getWidth(), box.getBottom() + menuPicture.getHeight() + 12, true);
+
+        {
+            juce::Graphics g (composed);
+            g.fillAll (juce::Colour (0xff202020));
+            g.drawImageAt (windowTop, 0, 0);
+
+            if (withMenu)
+                g.drawImageAt (menuPicture, juce::jmin (box.getX(), window.getWidth() - menuPicture.getWidth()), box.getBottom());
+        }
+
+        return composed;
+    };
 
     juce::PopupMenu::dismissAllActiveMenus();
     EditorRig::pumpMessages();
-    EXPECT_TRUE (EditorRig::writePng (picture, EditorRig::getPicturesFolder().getChildFile ("preset-menu.png")));
+    EXPECT_TRUE (picture_files::differ (picture (true), picture (false))) << "the menu shows";
+    EXPECT_TRUE (picture_files::write (picture (true), picture_files::folder().getChildFile ("preset-menu.png")));
 }

@@ -76,14 +76,14 @@ TEST_F (CrosshairFixture, APadDragMovesPositionAndAmpInsideGesturesItsReleaseEnd
     // The pad maps through the zoom window.
     display.setZoomRange (0.5, 1.0, true);
     log.calls.clear();
-    press (xy, { w * 0.5f, 0.0f });
-    release (xy, { w * 0.5f, 0.0f });
-    EXPECT_EQ (log.calls, (juce::StringArray { "b0", "b1", "v0=0.75", "v1=1.00", "e0", "e1" }));
+    press (xy, { w * 0.5f, h * 0.75f });
+    release (xy, { w * 0.5f, h * 0.75f });
+    EXPECT_EQ (log.calls, (juce::StringArray { "b0", "b1", "v0=0.75", "v1=0.25", "e0", "e1" }));
 
     // The host's values come back to the crosshair through the editor's queue.
     rig.drain();
     EXPECT_DOUBLE_EQ (xy.getXValue(), 0.75);
-    EXPECT_DOUBLE_EQ (xy.getYPosition(), 0.0);
+    EXPECT_NEAR (xy.getYPosition(), 0.75, 1e-6) << "Amp 0.25, a quarter up from the bottom";
     EXPECT_EQ (xy.getXHandle().getBounds(), juce::Rectangle<int> (xy.positionToX (0.75) - 15, xy.getHeight() - 40, 30, 40));
 }
 

@@ -8,6 +8,8 @@
 #include "controllers/ParameterEdits.h"
 #include "modulation/RouteList.h"
 
+#include "PictureFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -150,6 +152,8 @@ TEST (WaveformDisplay, PictureWithASampleLocksRoutesAndGrains)
     window.getSlotTabs().getTab (2).triggerClick();
     EditorRig::pumpMessages();
 
+    const auto beforeTheNote = display.createComponentSnapshot (display.getLocalBounds());
+
     // Grains of a played note, caught mid-flight.
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::noteOn (1, 24, 1.0f), 0);
@@ -169,15 +173,16 @@ TEST (WaveformDisplay, PictureWithASampleLocksRoutesAndGrains)
     const auto& sprites = display.getGrainAnimator().getSprites();
     ASSERT_TRUE (std::any_of (sprites.begin(), sprites.end(), [] (auto& sprite) { return sprite.isAlive(); }));
 
-    rig.writePictures ("perform-waveform");
+    EXPECT_TRUE (picture_files::differ (display.createComponentSnapshot (display.getLocalBounds()), beforeTheNote))
+        << "the note's grains change the picture";
+    EXPECT_TRUE (rig.writePictures ("perform-waveform"));
 
     for (auto size : { juce::Point<int> (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight),
                        juce::Point<int> (MainPlugWindow::minWidth, MainPlugWindow::minHeight) })
     {
         window.setSize (size.x, size.y);
         const auto name = "waveform-panel-" + juce::String (display.getWidth()) + "x" + juce::String (display.getHeight()) + ".png";
-        const auto file = EditorRig::getPicturesFolder().getChildFile (name);
-        ASSERT_TRUE (EditorRig::writePng (display.createComponentSnapshot (display.getLocalBounds()), file));
-        EXPECT_TRUE (juce::ImageFileFormat::loadFrom (file).isValid());
+        EXPECT_TRUE (picture_files::write (display.createComponentSnapshot (display.getLocalBounds()),
+                                           picture_files::folder().getChildFile (name)));
     }
 }
