@@ -106,7 +106,7 @@ TEST (PerformPanelsPictures, KnobStripAtTheDefaultAndTheLargestSize)
         const auto picture = window.createComponentSnapshot (strip, true, 1.0f);
         const auto name = "knob-strip-" + juce::String (size.x) + "x" + juce::String (size.y) + ".png";
 
-        EXPECT_TRUE (EditorRig::writePng (picture, EditorRig::getPicturesFolder().getChildFile (name)));
+        EXPECT_TRUE (picture_files::write (picture, picture_files::folder().getChildFile (name)));
         EXPECT_EQ (window.getMainKnobs().findKnobByName ("Duration")->getNameText(), "Total Len");
     }
 
