@@ -23,6 +23,27 @@ namespace
     }
 }
 
+void Knob_M::KnobSlider::mouseDown (const MouseEvent& e)
+{
+    menuPress = e.mods.isPopupMenu();
+
+    if (! menuPress)
+        InvertableSlider::mouseDown (e);
+}
+
+void Knob_M::KnobSlider::mouseDrag (const MouseEvent& e)
+{
+    if (! menuPress)
+        InvertableSlider::mouseDrag (e);
+}
+
+void Knob_M::KnobSlider::mouseUp (const MouseEvent& e)
+{
+    if (! menuPress)
+        InvertableSlider::mouseUp (e);
+}
+
+//==============================================================================
 Knob_M::Knob_M (const String& name, int index)
     : parameterIndex (index),
       highlightColour (SkinPalette[0]),

@@ -101,13 +101,30 @@ public:
     void itemDropped (const SourceDetails&) override;
 
 private:
+    /** A right-button press on a knob asks for its matrix popup: neither it nor its drag
+        turns the knob or begins a host gesture. The press decides, so a drag begun with the
+        left button still ends when the right one joins it.
+    */
+    class KnobSlider : public InvertableSlider
+    {
+    public:
+        using InvertableSlider::InvertableSlider;
+
+        void mouseDown (const juce::MouseEvent&) override;
+        void mouseDrag (const juce::MouseEvent&) override;
+        void mouseUp (const juce::MouseEvent&) override;
+
+    private:
+        bool menuPress = false;
+    };
+
     int parameterIndex;
     bool dragHover = false;
     bool bipolar = false;
     juce::Array<juce::ChangeListener*> dropListeners;
     juce::Colour highlightColour;
 
-    InvertableSlider slider;
+    KnobSlider slider;
     juce::Label nameLabel;
     juce::Label valueLabel;
 

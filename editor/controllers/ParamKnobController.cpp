@@ -103,6 +103,11 @@ void ParamKnobController::mouseUp (const juce::MouseEvent& e)
         return;
     }
 
+    // A press that moved was a drag (with Ctrl or Alt held, the framework's fine adjustment):
+    // it keeps what it reached. Only a click resets.
+    if (e.mouseWasDraggedSinceMouseDown())
+        return;
+
     // Ctrl-click as well as Alt-click, since window managers often take Alt-clicks.
     if (e.mods.isAltDown() || e.mods.isCtrlDown() || e.getNumberOfClicks() > 1)
         if (auto* parameters = processor.getSlotParameters (-1))

@@ -141,10 +141,13 @@ void SoundSelectController::mouseUp (const juce::MouseEvent& e)
     if (e.eventComponent == &row->getMuteButton() || e.eventComponent == &row->getSoloButton())
         return;
 
-    // Ctrl-click as well as Alt-click, since window managers often take Alt-clicks.
+    // Ctrl-click as well as Alt-click, since window managers often take Alt-clicks. A drag
+    // with the key held is the framework's fine adjustment: it keeps its value.
     if ((e.mods.isAltDown() || e.mods.isCtrlDown()) && e.eventComponent == &row->getGainSlider())
     {
-        row->getGainSlider().setValue (altClickGain, juce::sendNotificationAsync);
+        if (! e.mouseWasDraggedSinceMouseDown())
+            row->getGainSlider().setValue (altClickGain, juce::sendNotificationAsync);
+
         return;
     }
 

@@ -107,6 +107,11 @@ void MainPlugWindow::connectControllers (ControllerSet& c)
     topbar.addListeners (this);
     presetSelector.getDropdown().addChangeListener (c.presetDropControl.get());
 
+    // A left click anywhere outside the matrix popup closes it: the window hears these
+    // panels' clicks as it hears those of the panels below.
+    for (auto* panel : std::initializer_list<juce::Component*> { &topbar, &presetSelector, &triggerOptions })
+        panel->addMouseListener (this, true);
+
     auto* waveformController = c.waveformDisplayController.get();
     waveform.addListeners (waveformController, waveformController, waveformController);
     // The controller outlives the editor and holds the user's choice.
@@ -226,14 +231,29 @@ void MainPlugWindow::resized()
 void MainPlugWindow::mouseUp (const juce::MouseEvent& e)
 {
     // A right click is what opens the popup on knobs and displays, so it must not close it.
-    if (matrixPopup.isVisible() && e.eventComponent != &matrixPopup && ! e.mods.isRightButtonDown())
-    {
-        matrixPopup.setVisible (false);
-        showPageModulationRanges();
-    }
+    if (e.eventComponent != &matrixPopup && ! e.mods.isRightButtonDown())
+        hideMatrixPopup();
 
     if (e.eventComponent == &resizeCorner && e.getNumberOfClicks() > 1)
         setSize (defaultWidth, defaultHeight);
+}
+
+bool MainPlugWindow::keyPressed (const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::escapeKey || ! matrixPopup.isVisible())
+        return false;
+
+    hideMatrixPopup();
+    return true;
+}
+
+void MainPlugWindow::hideMatrixPopup()
+{
+    if (! matrixPopup.isVisible())
+        return;
+
+    matrixPopup.setVisible (false);
+    showPageModulationRanges();
 }
 
 void MainPlugWindow::buttonClicked (juce::Button* button)

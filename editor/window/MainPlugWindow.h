@@ -104,6 +104,10 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void mouseUp (const juce::MouseEvent&) override;
+
+    /** Escape closes the matrix popup. */
+    bool keyPressed (const juce::KeyPress&) override;
+
     void buttonClicked (juce::Button*) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void timerCallback() override;
@@ -113,6 +117,9 @@ private:
 
     /** Each queue until it is empty, its lock is busy or it gave maxRecordsPerTick records. */
     void drainQueues();
+
+    /** Hides an open matrix popup; the displays show the ranges of the page's source again. */
+    void hideMatrixPopup();
 
     /** Everything re-read from the model of the current slot (after a load, a slot change). */
     void refreshFromModel();

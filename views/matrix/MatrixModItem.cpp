@@ -192,10 +192,15 @@ MatrixModItem::MatrixModItem (const ModRoute& route, juce::LookAndFeel& skin, bo
 
     zoomBox.setSuffix ("x");
     zoomBox.setRange (minZoom, maxZoom, 0.0);
+    zoomBox.setValueAndUpdate (limitZoom (route.zoom), juce::dontSendNotification);
     zoomBox.addListener (this);
     addAndMakeVisible (zoomBox);
 
     showRoute (route);
+
+    for (auto* button : { (juce::Button*) &modBypass, (juce::Button*) lock.get(), (juce::Button*) &bipolar })
+        if (button != nullptr)
+            showCurrentImage (*button);
 
     addMouseListener (this, true);
 }
@@ -247,7 +252,9 @@ void MatrixModItem::showRoute (const ModRoute& route)
 {
     via.setSelectedId (route.via, juce::dontSendNotification);
 
-    zoomBox.setValueAndUpdate (limitZoom (route.zoom), juce::dontSendNotification);
+    // Setting the box's text would close a zoom being typed: only a changed zoom is shown.
+    if (const auto zoom = limitZoom (route.zoom); zoomBox.getValue() != zoom)
+        zoomBox.setValueAndUpdate (zoom, juce::dontSendNotification);
 
     // The range first, so that neither value is cut to the old one; both ends at once, so a
     // new minimum is not held back by the old maximum.
@@ -267,15 +274,13 @@ void MatrixModItem::showRoute (const ModRoute& route)
         intensity.setValue (hi, juce::dontSendNotification);
     }
 
+    // A changed toggle state shows its image by itself, and a button under the pointer keeps
+    // its mouse-over look.
     modBypass.setToggleState (route.bypassed, juce::dontSendNotification);
     bipolar.setToggleState (route.bipolar, juce::dontSendNotification);
 
     if (lock != nullptr)
         lock->setToggleState (route.quantised, juce::dontSendNotification);
-
-    for (auto* button : { (juce::Button*) &modBypass, (juce::Button*) lock.get(), (juce::Button*) &bipolar })
-        if (button != nullptr)
-            showCurrentImage (*button);
 }
 
 void MatrixModItem::addListeners (juce::Slider::Listener* sliderListener, juce::Button::Listener* buttonListener,

@@ -91,6 +91,15 @@ void MatrixView::setTitle (const juce::String& text, int index)
 void MatrixView::setRoutes (const std::vector<ModRoute>& routes)
 {
     shownRoutes = routes;
+
+    // Rows of the same routes are kept, with their hover and keyboard focus: only their
+    // values change.
+    if (list.hasRowsOf (routes))
+    {
+        list.showRouteValues (routes);
+        return;
+    }
+
     list.setRoutes (routes);
     list.setListeners (sliderListener, buttonListener, comboListener);
 }

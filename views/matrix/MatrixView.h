@@ -48,7 +48,9 @@ public:
     int getParameterIndex() const noexcept          { return parameterIndex; }
     juce::String getTitle() const                   { return title.getText(); }
 
-    /** The routes to the parameter, one row each, in list order. */
+    /** The routes to the parameter, one row each, in list order. When the rows already are
+        those of the same routes, they stay and show the new values.
+    */
     void setRoutes (const std::vector<ModRoute>& routes);
 
     /** The routes it was last given, to tell whether the model has moved on since. */

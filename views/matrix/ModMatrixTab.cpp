@@ -8,15 +8,32 @@ ModMatrixTab::ModMatrixTab (const SlotParameters& parameters)
     targetSelect.addListeners (this);
 }
 
+bool ModMatrixTab::routesDiffer (const std::vector<ModRoute>& a, const std::vector<ModRoute>& b)
+{
+    if (a.size() != b.size())
+        return true;
+
+    for (size_t i = 0; i < a.size(); ++i)
+        if (! a[i].isSameRoute (b[i].modulator, b[i].target))
+            return true;
+
+    return false;
+}
+
 void ModMatrixTab::setRoutes (const std::vector<ModRoute>& routes)
 {
-    // Every field counts: a row shows the values it was built with, so a route whose
-    // intensity or flags changed elsewhere (a preset, another host) needs a new row.
     if (routes == routeCopy)
         return;
 
+    const auto rebuild = routesDiffer (routes, routeCopy);
     routeCopy = routes;
-    rebuildRows();
+
+    // The same routes with other values (an edit, a load of the same routes) keep their
+    // rows, with hover and keyboard focus; only other routes need new rows.
+    if (rebuild)
+        rebuildRows();
+    else
+        list.showRouteValues (routeCopy);
 }
 
 void ModMatrixTab::rebuildRows()

@@ -18,10 +18,15 @@ public:
     /** Reads the target names from the slot's parameters; keeps no reference to them. */
     explicit ModMatrixTab (const SlotParameters& parameters);
 
-    /** The current slot's routes; the rows are rebuilt when any field of any route differs
-        from those shown, or the list's length does.
+    /** The current slot's routes. The rows are rebuilt when the routes differ from those
+        shown (routesDiffer); otherwise they stay and show the new values.
     */
     void setRoutes (const std::vector<ModRoute>& routes);
+
+    /** Whether the two lists hold other routes: another length, or another source or target
+        at some position. Intensities, via, flags and zoom do not count.
+    */
+    static bool routesDiffer (const std::vector<ModRoute>& a, const std::vector<ModRoute>& b);
 
     /** The rows of the shown targets' routes, under a header per target; the list stays
         scrolled where it was.

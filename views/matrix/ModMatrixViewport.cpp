@@ -51,6 +51,37 @@ void ModMatrixViewport::setRoutes (const std::vector<ModRoute>& routes)
     resized();
 }
 
+bool ModMatrixViewport::hasRowsOf (const std::vector<ModRoute>& routes) const
+{
+    if ((size_t) content.getNumRows() != routes.size())
+        return false;
+
+    for (size_t i = 0; i < routes.size(); ++i)
+    {
+        auto* item = dynamic_cast<MatrixModItem*> (content.getRow ((int) i));
+
+        if (item == nullptr || ! item->isRoute (routes[i].modulator, routes[i].target))
+            return false;
+    }
+
+    return true;
+}
+
+void ModMatrixViewport::showRouteValues (const std::vector<ModRoute>& routes)
+{
+    for (int i = 0; i < content.getNumRows(); ++i)
+    {
+        auto* item = dynamic_cast<MatrixModItem*> (content.getRow (i));
+
+        if (item == nullptr)
+            continue;
+
+        for (auto& route : routes)
+            if (route.isSameRoute (item->getSource(), item->getTarget()))
+                item->showRoute (route);
+    }
+}
+
 void ModMatrixViewport::addRow (std::unique_ptr<juce::Component> row)
 {
     content.addRow (std::move (row));

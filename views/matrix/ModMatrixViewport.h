@@ -30,6 +30,14 @@ public:
     /** One route row per route, in list order, and nothing else. */
     void setRoutes (const std::vector<ModRoute>& routes);
 
+    /** Whether the list is exactly one route row per route, in list order, and nothing else. */
+    bool hasRowsOf (const std::vector<ModRoute>& routes) const;
+
+    /** Every route row shows the values of its route in the list, in place; a row whose
+        route the list does not hold is left as it is.
+    */
+    void showRouteValues (const std::vector<ModRoute>& routes);
+
     void addRow (std::unique_ptr<juce::Component> row);
     void clearRows();
 

@@ -86,7 +86,9 @@ void SoundSelect::addListeners (juce::Slider::Listener* sliderListener, juce::La
 
 void SoundSelect::setLabelText (const juce::String& text)
 {
-    nameLabel.setText (text, juce::dontSendNotification);
+    // Setting the text would close the editor and throw away a name being typed.
+    if (! nameLabel.isBeingEdited())
+        nameLabel.setText (text, juce::dontSendNotification);
 }
 
 void SoundSelect::setSliderValue (double value)

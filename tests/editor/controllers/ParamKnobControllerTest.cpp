@@ -3,6 +3,7 @@
 
 #include "rig/EditorRig.h"
 #include "rig/HostLog.h"
+#include "rig/PressAndDrag.h"
 
 #include "controllers/ControllerSet.h"
 #include "modulation/RouteList.h"
@@ -120,6 +121,41 @@ TEST (ParamKnobController, EachKnobEventChangesTheSlotOnShow)
         for (int i = 0; i < 680; ++i)
             ASSERT_FALSE (processor.isParameterGestureOpen (i)) << "left open: " << i;
     }
+}
+
+TEST (ParamKnobController, ARightPressOpensThePopupWithoutTurningTheKnob)
+{
+    EditorRig rig;
+    auto& processor = rig.processor();
+    processor.getSlotParameters (shownSlot)->setPlainValue (pitch, 2.0, false);
+    processor.setCurrentSlot (shownSlot);
+
+    auto& window = rig.openEditor();
+    rig.drain();
+    auto& slider = window.getMainKnobs().findKnobByName ("Pitch")->getSlider();
+    const std::vector<juce::MouseListener*> listeners { &controllerOf (rig), &window };
+    const auto centre = slider.getLocalBounds().getCentre().toFloat();
+    const auto& parameters = *processor.getSlotParameters (shownSlot);
+    const auto before = parameters.getNormalisedValue (pitch);
+    const auto shown = slider.getValue();
+    HostLog log (processor);
+
+    // A press that moves before its release, as a hand does.
+    pressDragRelease (slider, listeners, right, { centre, centre + juce::Point<float> (0.0f, -20.0f),
+                                                  centre + juce::Point<float> (0.0f, -40.0f) });
+    EditorRig::pumpMessages();
+
+    EXPECT_EQ (parameters.getNormalisedValue (pitch), before);
+    EXPECT_EQ (slider.getValue(), shown);
+    EXPECT_TRUE (log.calls.isEmpty()) << log.calls.joinIntoString (" ");
+    EXPECT_TRUE (window.isMatrixPopupVisible());
+    EXPECT_EQ (window.getMatrixPopup().getParameterIndex(), pitch);
+
+    // The next left drag turns the knob again, in one gesture.
+    pressDragRelease (slider, listeners, left, { centre, centre + juce::Point<float> (0.0f, -40.0f) });
+    EXPECT_GT (parameters.getNormalisedValue (pitch), before);
+    EXPECT_EQ (log.gestures(), juce::StringArray ({ "b88", "e88" }));
+    EXPECT_FALSE (window.isMatrixPopupVisible()) << "a left click elsewhere closes it";
 }
 
 TEST (ParamKnobController, ADragCutShortByTheClosingEditorIsEnded)

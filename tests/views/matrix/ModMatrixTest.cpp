@@ -2,6 +2,7 @@
 // row edit changing its own route alone, deletes, and rows that follow the model.
 
 #include "rig/EditorRig.h"
+#include "rig/PressAndDrag.h"
 
 #include "matrix/MatrixModItem.h"
 #include "matrix/ModMatrixTab.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -62,6 +64,89 @@ namespace
     }
 
     RouteList& routesOf (EditorRig& rig)    { return *rig.processor().getRouteList (0); }
+
+    using Watched = std::vector<juce::Component::SafePointer<juce::Component>>;
+
+    /** Every row of the list, headers included. */
+    Watched watchRows (ModMatrixViewport& list)
+    {
+        Watched rows;
+
+        for (int i = 0; i < list.getContent().getNumRows(); ++i)
+            rows.emplace_back (list.getContent().getRow (i));
+
+        return rows;
+    }
+
+    /** The list holds exactly the watched rows, in their order: none was built again. */
+    bool hasTheSameRows (ModMatrixViewport& list, const Watched& rows)
+    {
+        if ((size_t) list.getContent().getNumRows() != rows.size())
+            return false;
+
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] == nullptr || list.getContent().getRow ((int) i) != rows[i].getComponent())
+                return false;
+
+        return true;
+    }
+
+    /** Each widget of the row shows the route's value. */
+    void expectRowShows (MatrixModItem& row, const ModRoute& route)
+    {
+        auto& slider = row.getIntensitySlider();
+        EXPECT_EQ (slider.isTwoValue(), route.hasVia());
+
+        if (route.hasVia())
+        {
+            EXPECT_NEAR (slider.getMinValue(), route.IntensityLo, 1e-6);
+            EXPECT_NEAR (slider.getMaxValue(), route.IntensityHi, 1e-6);
+        }
+        else
+        {
+            EXPECT_NEAR (slider.getValue(), route.IntensityHi, 1e-6);
+        }
+
+        EXPECT_EQ (row.getViaCombo().getSelectedId(), route.via);
+        EXPECT_EQ (row.getBypassButton().getToggleState(), route.bypassed);
+        EXPECT_EQ (row.getBipolarButton().getToggleState(), route.bipolar);
+        EXPECT_NEAR (row.getZoomBox().getValue(), MatrixModItem::limitZoom (route.zoom), 1e-6);
+
+        if (auto* lock = row.getLockButton())
+        {
+            EXPECT_EQ (lock->getToggleState(), route.quantised);
+        }
+    }
+
+    /** Every route row of the list shows its route as the model holds it, and the rows are
+        those of the routes given, in their order.
+    */
+    void expectRowsShow (ModMatrixViewport& list, const std::vector<ModRoute>& routes)
+    {
+        std::vector<ModRoute> shown;
+
+        for (int i = 0; i < list.getContent().getNumRows(); ++i)
+        {
+            auto* item = dynamic_cast<MatrixModItem*> (list.getContent().getRow (i));
+
+            if (item == nullptr)
+                continue;
+
+            const auto route = std::find_if (routes.begin(), routes.end(), [item] (const ModRoute& r)
+                                             { return r.isSameRoute (item->getSource(), item->getTarget()); });
+
+            if (route == routes.end())
+            {
+                ADD_FAILURE() << "a row of a route that is gone: " << item->getSource() << " to " << item->getTarget();
+                continue;
+            }
+
+            expectRowShows (*item, *route);
+            shown.push_back (*route);
+        }
+
+        EXPECT_EQ (shown, routes);
+    }
 }
 
 TEST (ModMatrixTab, ListsEveryRouteUnderAHeaderPerTarget)
@@ -310,6 +395,119 @@ TEST (ModMatrixTab, HostileStoredZoomsAndIntensitiesShowLimitedAndStayStored)
         ASSERT_TRUE (stored.has_value());
         EXPECT_TRUE (stored->zoom == c.zoom || (std::isnan (stored->zoom) && std::isnan (c.zoom)));
         EXPECT_TRUE (stored->IntensityHi == c.intensity || (std::isnan (stored->IntensityHi) && std::isnan (c.intensity)));
+    }
+}
+
+TEST (ModMatrixRows, AnEditThatKeepsTheRoutesUpdatesTheRowsInPlace)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (MatrixModItem&)> edit;
+    };
+
+    const Case cases[] = {
+        { "an intensity drag",
+          [] (MatrixModItem& row) { auto& slider = row.getIntensitySlider();
+                                    const auto start = slider.getLocalBounds().getCentre().toFloat();
+                                    pressDragRelease (slider, { &row }, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                                                      { start, start + juce::Point<float> (10.0f, 0.0f),
+                                                        start + juce::Point<float> (25.0f, 0.0f) }); } },
+        { "a wheel notch",
+          [] (MatrixModItem& row) { auto& slider = row.getIntensitySlider();
+                                    juce::MouseWheelDetails wheel {};
+                                    wheel.deltaY = -0.5f;
+                                    slider.mouseWheelMove (mouseEventOn (slider, { 5, 5 }, {}), wheel); } },
+        { "a bypass click",     [] (MatrixModItem& row) { row.getBypassButton().triggerClick(); } },
+        { "a via change",       [] (MatrixModItem& row) { row.getViaCombo().setSelectedId (ModSourceId::velocity, juce::sendNotificationSync); } },
+        { "a bipolar click",    [] (MatrixModItem& row) { row.getBipolarButton().triggerClick(); } },
+        { "a lock click",       [] (MatrixModItem& row) { row.getLockButton()->triggerClick(); } },
+        { "a zoom typed",       [] (MatrixModItem& row) { row.getZoomBox().setValue (4.0, juce::sendNotificationSync); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (bool inPopup : { false, true })
+        {
+            SCOPED_TRACE (juce::String (c.what) + (inPopup ? " in the popup" : " in the tab"));
+            EditorRig rig;
+            routesOf (rig).addRoute (makeRoute (ModSourceId::lfo2, 0, 0.6f));
+            auto& window = rig.openEditor();
+            window.showMatrixPopup ({ 300, 200, 60, 60 }, 0);
+
+            auto& tabList = window.getSlotTabs().getModMatrixTab().getList();
+            auto& popupList = window.getMatrixPopup().getList();
+            const auto tabRows = watchRows (tabList);
+            const auto popupRows = watchRows (popupList);
+            const auto before = *routesOf (rig).findRoute (ModSourceId::lfo2, 0);
+
+            juce::Component::SafePointer<MatrixModItem> row (findRow (inPopup ? popupList : tabList, ModSourceId::lfo2, 0));
+            ASSERT_NE (row, nullptr);
+            row->mouseEnter (mouseEventOn (*row, { 2, 2 }, {}));
+
+            c.edit (*row);
+            EditorRig::pumpMessages();
+            refresh (rig);      // and whatever refresh comes next
+
+            const auto edited = *routesOf (rig).findRoute (ModSourceId::lfo2, 0);
+            EXPECT_NE (edited, before) << "the edit reached the route";
+
+            EXPECT_TRUE (hasTheSameRows (tabList, tabRows)) << "the tab kept its rows";
+            EXPECT_TRUE (hasTheSameRows (popupList, popupRows)) << "the popup kept its rows";
+            EXPECT_TRUE (window.isMatrixPopupVisible());
+            EXPECT_TRUE (row != nullptr && row->isHovered()) << "the edited row is still there, hovered";
+
+            // Both the tab and the popup show the route as it now is.
+            expectRowsShow (tabList, routesOf (rig).getAllRoutes());
+            expectRowsShow (popupList, routesOf (rig).getRoutesOfTarget (0));
+        }
+    }
+}
+
+TEST (ModMatrixRows, AddingOrRemovingARouteBuildsTheRowsAgain)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (EditorRig&)> change;
+        bool popupKeepsItsRows;
+    };
+
+    const Case cases[] = {
+        { "a route to the popup's target added",
+          [] (EditorRig& rig) { routesOf (rig).addRoute (makeRoute (ModSourceId::rnd1, 0, 0.2f));
+                                refresh (rig); },
+          false },
+        { "a route to the popup's target deleted in the tab",
+          [] (EditorRig& rig) { auto& list = rig.window().getSlotTabs().getModMatrixTab().getList();
+                                findRow (list, ModSourceId::lfo2, 0)->getDeleteButton().triggerClick();
+                                EditorRig::pumpMessages(); },
+          false },
+        { "a route to another target added",
+          [] (EditorRig& rig) { routesOf (rig).addRoute (makeRoute (ModSourceId::rnd1, 5, 0.2f));
+                                refresh (rig); },
+          true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        EditorRig rig;
+        routesOf (rig).addRoute (makeRoute (ModSourceId::lfo2, 0, 0.6f));
+        auto& window = rig.openEditor();
+        window.showMatrixPopup ({ 300, 200, 60, 60 }, 0);
+
+        auto& tabList = window.getSlotTabs().getModMatrixTab().getList();
+        auto& popupList = window.getMatrixPopup().getList();
+        const auto tabRows = watchRows (tabList);
+        const auto popupRows = watchRows (popupList);
+
+        c.change (rig);
+
+        EXPECT_FALSE (hasTheSameRows (tabList, tabRows));
+        EXPECT_EQ (hasTheSameRows (popupList, popupRows), c.popupKeepsItsRows);
+        expectRowsShow (tabList, routesOf (rig).getAllRoutes());
+        expectRowsShow (popupList, routesOf (rig).getRoutesOfTarget (0));
     }
 }
 
