@@ -61,8 +61,9 @@ void PitchLengthController::mouseUp (const juce::MouseEvent& e)
 {
     auto* slider = dynamic_cast<juce::Slider*> (e.eventComponent);
 
-    // Sent also when the knob shows the centre already but the model has not caught up.
-    if (slider != nullptr && (e.getNumberOfClicks() > 1 || e.mods.isAltDown()))
+    // Sent also when the knob shows the centre already but the model has not caught up. An
+    // Alt-drag is the framework's fine adjustment and keeps what it reached.
+    if (slider != nullptr && ! e.mouseWasDraggedSinceMouseDown() && (e.getNumberOfClicks() > 1 || e.mods.isAltDown()))
     {
         editParameterOnce (processor, hostIndex (parameterOf (*slider)), 0.5f);
         slider->setValue (0.5, juce::dontSendNotification);

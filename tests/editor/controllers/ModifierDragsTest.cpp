@@ -15,8 +15,9 @@
 
 namespace
 {
-    // The pitch knob of slot 2 (on show), and the gain of slot 5 (not on show).
-    constexpr int shownSlot = 1, pitch = 3, gainRow = 4, gain = 14;
+    // The pitch knob of slot 2 (on show), the gain of slot 5 (not on show), and the pitch
+    // knob of the Position tab, which resets on an Alt-click only.
+    constexpr int shownSlot = 1, pitch = 3, gainRow = 4, gain = 14, linkedPitch = 10;
 
     struct Widget
     {
@@ -28,6 +29,7 @@ namespace
         std::function<std::vector<juce::MouseListener*> (MainPlugWindow&, ControllerSet&)> listeners;
         juce::Point<float> step;            // the way that raises the value
         std::function<double (const SlotParameters&)> reset;   // the normalised value a click sets
+        bool resetsOnCtrlClick = true;
     };
 }
 
@@ -47,6 +49,14 @@ TEST (ModifierDrags, ADragWithCtrlOrAltKeepsItsValueAndOnlyAClickResets)
                                                                                                 c.soundSelectController.get(), &w }; },
           { 30.0f, 0.0f },
           [] (const SlotParameters&) { return 0.25; } },
+        { "pitch link knob", shownSlot, linkedPitch,
+          [] (MainPlugWindow& w) -> juce::Component& { w.getSlotTabs().getTab (2).triggerClick();
+                                                       EditorRig::pumpMessages();
+                                                       return w.getSlotTabs().getPositionTab().getPitchLengthLink().getPitchKnob().getSlider(); },
+          [] (MainPlugWindow&, ControllerSet& c) { return std::vector<juce::MouseListener*> { c.pitchLengthController.get() }; },
+          { 0.0f, -30.0f },
+          [] (const SlotParameters&) { return 0.5; },
+          false },
     };
 
     for (const auto& widget : widgets)
@@ -63,6 +73,7 @@ TEST (ModifierDrags, ADragWithCtrlOrAltKeepsItsValueAndOnlyAClickResets)
                 auto& parameters = *processor.getSlotParameters (widget.slot);
                 parameters.setPlainValue (pitch, 2.0, false);
                 parameters.setNormalisedValue (gain, 0.3);
+                parameters.setNormalisedValue (linkedPitch, 0.6);   // above its reset
                 processor.setCurrentSlot (shownSlot);
 
                 auto& window = rig.openEditor();
@@ -96,6 +107,10 @@ TEST (ModifierDrags, ADragWithCtrlOrAltKeepsItsValueAndOnlyAClickResets)
                     EXPECT_EQ (log.calls[log.calls.size() - 1], end);
                     EXPECT_EQ (log.gestures(), juce::StringArray (begin, end));
                     EXPECT_NEAR (log.lastValues[hostIndex], after, 1e-6);
+                }
+                else if (key == ctrl && ! widget.resetsOnCtrlClick)
+                {
+                    EXPECT_NEAR (after, before, 1e-6) << "a Ctrl-click changes nothing";
                 }
                 else
                 {
