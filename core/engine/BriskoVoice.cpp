@@ -110,7 +110,9 @@ void BriskoVoice::startNote (int midiNoteNumber, float velocity, juce::Synthesis
 
     copyParameters (*sound);
     tempo = sound->getTempo();
-    grainInterval = computeGrainInterval();
+    grainRateSynced = modulatedParameters[grainRateParameter].quantized;
+    intervalRemainder = 0.0;
+    updateGrainInterval();
 
     for (auto* filter : { &filterLeft, &filterRight })
     {
@@ -349,8 +351,11 @@ int BriskoVoice::skipStartDelay (BriskoSound& sound, int numSamples)
         const double fraction = gridPosition - std::floor (gridPosition);
 
         if (fraction > unalignedFraction)
-            startDelay = roundToSamples ((1.0 - fraction) * noteValueToSeconds (noteValue) * getPlaybackRate(),
-                                         longestInterval);
+        {
+            const double delay = (1.0 - fraction) * noteValueToSeconds (noteValue) * getPlaybackRate();
+            startDelay = roundToSamples (delay, longestInterval);
+            intervalRemainder = juce::jlimit (-0.5, 0.5, delay - startDelay);
+        }
     }
 
     const int skipped = juce::jlimit (0, numSamples, startDelay);
@@ -414,12 +419,15 @@ void BriskoVoice::renderChunks (BriskoSound& sound, const WeakRefBuffer& sample,
         controlCounter = (controlCounter + length) % controlBlockSize;
 
         if (! quantiseRateChanges)
-            grainInterval = computeGrainInterval();
+            updateGrainInterval();
 
         grainCounter += length;
 
         if (grainCounter >= grainInterval)
+        {
+            carryIntervalRemainder();
             grainCounter = 0;
+        }
     }
 
     renderGrainsUpTo (position);
@@ -543,6 +551,8 @@ void BriskoVoice::applyAllRoutes()
     // From here on parameter 2 is seconds for everyone who reads it.
     auto& grainRate = modulatedParameters[grainRateParameter];
 
+    grainRateSynced = grainRate.quantized;
+
     if (grainRate.quantized)
     {
         grainRate.value = noteValueToSeconds (grainRate.get());
@@ -550,7 +560,7 @@ void BriskoVoice::applyAllRoutes()
     }
 }
 
-int BriskoVoice::computeGrainInterval() const
+double BriskoVoice::computeExactInterval() const
 {
     double rate = snappedValue (modulatedParameters, grainRateParameter);
 
@@ -561,7 +571,21 @@ int BriskoVoice::computeGrainInterval() const
     const double swing = rate * 0.5 * snappedValue (modulatedParameters, swingParameter);
     rate = swingPhase != 0 ? rate - swing : rate + swing;
 
-    return juce::jmax (1, roundToSamples (rate * getPlaybackRate(), longestInterval));
+    // Synced grains follow the host's grid: each interval takes up the fraction of a sample
+    // that rounding the last one dropped, so the error never adds up. Free rates round each
+    // interval on its own.
+    return rate * getPlaybackRate() + (grainRateSynced ? intervalRemainder : 0.0);
+}
+
+void BriskoVoice::updateGrainInterval()
+{
+    exactInterval = computeExactInterval();
+    grainInterval = juce::jmax (1, roundToSamples (exactInterval, longestInterval));
+}
+
+void BriskoVoice::carryIntervalRemainder()
+{
+    intervalRemainder = grainRateSynced ? juce::jlimit (-0.5, 0.5, exactInterval - grainInterval) : 0.0;
 }
 
 void BriskoVoice::scheduleNextGrain (BriskoSound& sound, const WeakRefBuffer& sample)
@@ -570,7 +594,7 @@ void BriskoVoice::scheduleNextGrain (BriskoSound& sound, const WeakRefBuffer& sa
     swingPhase = swingPhase <= 0 ? 1 : 0;
 
     if (quantiseRateChanges)
-        grainInterval = computeGrainInterval();
+        updateGrainInterval();
 
     const auto* grain = grainPool.spawnGrain (sample.getNumSamples(), getPlaybackRate(), pitchRatio, modulatedParameters);
     postGrainEvent (grain, sound);

@@ -113,8 +113,16 @@ private:
     */
     void applyAllRoutes();
 
-    /** Samples to the next grain, at least 1. */
-    int computeGrainInterval() const;
+    /** Samples to the next grain before rounding; a synced rate's with the remainder that
+        rounding the one before left.
+    */
+    double computeExactInterval() const;
+
+    /** grainInterval: computeExactInterval rounded, at least 1. */
+    void updateGrainInterval();
+
+    /** The interval that ran out: a synced rate keeps what its rounding dropped. */
+    void carryIntervalRemainder();
 
     void scheduleNextGrain (BriskoSound& sound, const WeakRefBuffer& sample);
     void postGrainEvent (const Grain* grain, BriskoSound& sound);
@@ -164,6 +172,9 @@ private:
     bool quantiseRateChanges = false;
     bool releasing = false;
     int grainInterval = 1;
+    double exactInterval = 1.0;         // grainInterval before rounding
+    bool grainRateSynced = false;       // parameter 2 is a tempo-sync note value
+    double intervalRemainder = 0.0;     // synced: how far the grid lies past the whole samples counted, within +-0.5
     int grainCounter = 0;
     int controlCounter = 0;
     int startDelay = 0;

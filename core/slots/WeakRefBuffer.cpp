@@ -52,7 +52,7 @@ std::unique_ptr<WeakRefBuffer> WeakRefBuffer::readFrom (juce::AudioFormatReader&
             return {};
 
         for (int c = 0; c < numChannels; ++c)
-            result->clearNonFiniteSamples (c, start, count);
+            result->limitSamples (c, start, count);
     }
 
     return result;
@@ -64,16 +64,16 @@ void WeakRefBuffer::copyFrom (int channel, const float* source)
         return;
 
     audio.copyFrom (channel, 0, source, getNumSamples());
-    clearNonFiniteSamples (channel, 0, getNumSamples());
+    limitSamples (channel, 0, getNumSamples());
 }
 
-void WeakRefBuffer::clearNonFiniteSamples (int channel, int start, int numSamples) noexcept
+void WeakRefBuffer::limitSamples (int channel, int start, int numSamples) noexcept
 {
     auto* samples = audio.getWritePointer (channel, start);
 
     for (int i = 0; i < numSamples; ++i)
-        if (! std::isfinite (samples[i]))
-            samples[i] = 0.0f;
+        samples[i] = std::isfinite (samples[i]) ? juce::jlimit (-maxSampleMagnitude, maxSampleMagnitude, samples[i])
+                                                : 0.0f;
 }
 
 WeakRefBuffer::WeakRefBuffer (int numChannels, int numSamples, double rate)

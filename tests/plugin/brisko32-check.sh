@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The i386 library loads in the i386 render program, answers with its identity and renders.
+# The i386 library loads in the i386 render program, answers with its identity, and renders
+# what the 64-bit library renders, to within -100 dB.
 set -euo pipefail
 
 build="$1"
+render64="$2"
+plugin64="$3"
 render="$build/tools/brisko-render"
 plugin="$build/Brisko32_artefacts/Release/VST/Brisko32.so"
 out="$(mktemp -d)"
@@ -21,5 +24,15 @@ for line in "name: The Brisko" "vendor: Plenthor" "unique id: Brsk (0x4272736b)"
     fi
 done
 
-"$render" --plugin "$plugin" --seconds 1 --out "$out/brisko32.wav"
-test -s "$out/brisko32.wav"
+# The default phrase through dense, swung, panned, transposed grains and a resonant filter.
+settings=(--set "s1 Grain rate=0.01" --set "s1 Swing=0.3" --set "s1 Pan=0.4" --set "s1 Pitch ratio=1.5"
+          --set "s1 Grain length multiply=2" --set "s1 Filter cutoff=3000" --set "s1 Filter resonance=0.7")
+"$render" --plugin "$plugin" "${settings[@]}" --out "$out/brisko32.wav"
+"$render64" --plugin "$plugin64" "${settings[@]}" --out "$out/brisko64.wav"
+
+# The level of the difference against the 64-bit render's, from sox's overall RMS levels.
+rmsDb() { sox "$@" -n stats 2>&1 | awk '/^RMS lev dB/ { print ($4 == "-inf" ? -1000 : $4) }'; }
+signal="$(rmsDb "$out/brisko64.wav")"
+difference="$(rmsDb -m -v 1 "$out/brisko64.wav" -v -1 "$out/brisko32.wav")"
+echo "Brisko32 against Brisko64: $(awk -v d="$difference" -v s="$signal" 'BEGIN { printf "%.1f dB", d - s }')"
+awk -v d="$difference" -v s="$signal" 'BEGIN { exit ! (s > -60 && d - s < -100) }'

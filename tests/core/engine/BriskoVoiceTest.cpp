@@ -306,6 +306,107 @@ TEST (BriskoVoiceTest, SwingAlternatesLongAndShortIntervalsStartingLong)
 }
 
 //==============================================================================
+struct GridCase
+{
+    const char* name;
+    double sampleRate;
+    double beatsPerMinute;
+    double noteValue;           // whole notes; 0: an unsynced rate of unsyncedSeconds
+    double swing;
+    double barPosition;         // beats, where the note starts
+    bool quantiseRateChanges;
+};
+
+void PrintTo (const GridCase& c, std::ostream* os)          { *os << c.name; }
+
+class BriskoVoiceGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P (BriskoVoiceGrid, KeepsSyncedGrainsOnTheHostsGridForTenMinutes)
+{
+    const auto& c = GetParam();
+    constexpr double unsyncedSeconds = 0.0111;
+    constexpr int blockSize = 200;
+
+    EngineTest::Rig rig (1, 1, c.sampleRate);
+    rig.setSample (0, EngineTest::makeSine (2, 44100, 44100.0));
+    auto& parameters = *rig.slotParameters[0];
+    parameters.setPlainValue (0, 0.5, false);
+    parameters.setPlainValue (2, c.noteValue > 0.0 ? c.noteValue : unsyncedSeconds, false);
+    parameters.setQuantized (2, c.noteValue > 0.0);
+    parameters.setPlainValue (13, c.swing, false);
+
+    // Each grain lives longer than a block, so every one is seen at a block's end, and is
+    // over before the next starts.
+    parameters.setPlainValue (15, 0.001, false);
+    parameters.setPlainValue (16, 0.004, false);
+    parameters.setPlainValue (17, 0.0, false);
+    rig.settings (0).setQuantiseRateChanges (c.quantiseRateChanges);
+    rig.drainQueues();
+
+    const double beatsPerSecond = c.beatsPerMinute / 60.0;
+    rig.sound (0).setTransport (beatsPerSecond, c.barPosition, true);
+
+    // Where the host's grid puts grain k, in samples from the note's start: the next line of
+    // the note value's grid, then one note value apart, every second grain later by half the
+    // swing. An unsynced rate keeps its whole-sample intervals.
+    const auto gridPosition = [&] (int k)
+    {
+        if (c.noteValue <= 0.0)
+            return k * std::nearbyint (unsyncedSeconds * c.sampleRate);
+
+        const double noteSamples = c.noteValue * 4.0 / beatsPerSecond * c.sampleRate;
+        const double beatsToFirstLine = std::ceil (c.barPosition / (c.noteValue * 4.0)) * c.noteValue * 4.0 - c.barPosition;
+        const double first = beatsToFirstLine / beatsPerSecond * c.sampleRate;
+        return first + (k + (k % 2) * 0.5 * c.swing) * noteSamples;
+    };
+
+    // Ten minutes rendered without the filters, which would take most of the time.
+    const auto length = (juce::int64) (600.0 * c.sampleRate);
+    juce::AudioBuffer<float> output (2, blockSize);
+    auto& voice = rig.voice (0);
+    rig.synth.startVoice (&voice, &rig.sound (0), 1, centreNote, 0.8f);
+    juce::int64 lastOnset = -1;
+    int k = 0;
+    double largestError = 0.0;
+
+    for (juce::int64 end = blockSize; end <= length; end += blockSize)
+    {
+        voice.renderSegment (output, 0, blockSize);
+        voice.finishSegment (output, true);
+        const auto& pool = voice.getGrainPool();
+
+        for (int i = 0; i <= pool.getHighestIndex(); ++i)
+        {
+            const auto& grain = pool.getGrain (i);
+            const auto onset = end - (juce::int64) grain.counter;
+
+            if (grain.isActive() && onset > lastOnset)
+            {
+                largestError = juce::jmax (largestError, std::abs ((double) onset - gridPosition (k)));
+                lastOnset = onset;
+                ++k;
+            }
+        }
+    }
+
+    const double averageSeconds = c.noteValue > 0.0 ? c.noteValue * 4.0 / beatsPerSecond : gridPosition (1) / c.sampleRate;
+    ASSERT_TRUE (voice.isVoiceActive());
+    EXPECT_GE (k, (int) (600.0 / averageSeconds) - 1);
+    // Every grain on the whole sample nearest its grid line.
+    EXPECT_LE (largestError, 0.5 + 1.0e-6) << k << " grains";
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, BriskoVoiceGrid, ::testing::Values (
+    GridCase { "sixteenthAt96", 44100.0, 96.0, 1.0 / 16.0, 0.0, 0.0, true },
+    GridCase { "sixtyFourthAt96", 44100.0, 96.0, 1.0 / 64.0, 0.0, 0.0, true },
+    GridCase { "sixteenthAt110", 44100.0, 110.0, 1.0 / 16.0, 0.0, 0.0, true },
+    GridCase { "swungEighthsAt48k", 48000.0, 133.0, 1.0 / 8.0, 0.45, 0.0, true },
+    GridCase { "sixteenthsFromABarPositionAt96k", 96000.0, 127.0, 1.0 / 16.0, 0.0, 0.3, true },
+    GridCase { "rateChangesAnyTime", 44100.0, 110.0, 1.0 / 32.0, 0.2, 0.1, false },
+    GridCase { "unsynced", 44100.0, 110.0, 0.0, 0.0, 0.0, true }),
+    [] (const auto& info) { return std::string (info.param.name); });
+
+//==============================================================================
 TEST (BriskoVoiceTest, MixesIntoOneChannelAsLeftPlusHalfRight)
 {
     VoiceRig stereo ([] (EngineTest::Rig& r) { r.slotParameters[0]->setPlainValue (5, 0.4, false); });

@@ -2,6 +2,8 @@
 
 #include "engine/EngineTestRig.h"
 
+#include <limits>
+
 namespace
 {
     constexpr int note = 24;    // slot 0's centre note
@@ -87,4 +89,56 @@ TEST (ProcessorRenderTest, RefreshingSlotsCutsTheGrainsButKeepsTheNote)
     EXPECT_EQ (voice->getGrainPool().getNumActiveGrains(), 0);
     EXPECT_TRUE (voice->isVoiceActive());
     EXPECT_TRUE (renderBlock (processor).finite);
+}
+
+TEST (ProcessorRenderTest, HugeSamplesMixToFiniteOutputWithEveryGainAtItsMaximum)
+{
+    // A float WAV file of the largest floats of both signs, infinities and denormals.
+    constexpr float largest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const float pattern[] { 3.0e38f, -3.0e38f, largest, -largest, infinity, -1.0e-40f, 3.0e38f, -infinity };
+    juce::AudioBuffer<float> audio (2, 44100);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            audio.setSample (channel, i, pattern[(size_t) (i + 3 * channel) % std::size (pattern)]);
+
+    EngineTest::ProcessorRig rig (0);
+    auto& processor = rig.processor;
+    {
+        rig.wavFile.deleteFile();
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (rig.wavFile.createOutputStream().release(),
+                                                                               44100.0, 2, 32, {}, 0));
+        ASSERT_NE (writer, nullptr);
+        ASSERT_TRUE (writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()));
+    }
+
+    processor.sampleTable.setPath (0, rig.wavFile.getFullPathName());
+    processor.refreshSlots (0, 0);
+    ASSERT_NE (processor.getSound (0)->getSampleBuffer(), nullptr);
+
+    // Amp, Gain and pan at their maximum; grains every 4 ms lasting 0.2 s; a resonant filter.
+    auto& parameters = *processor.getSlotParameters (0);
+    for (const auto& [number, value] : { std::pair { 1, 1.0 }, { 14, 4.0 }, { 5, -1.0 }, { 2, 0.004 }, { 7, 0.9 },
+                                         { 15, 0.05 }, { 16, 0.1 }, { 17, 0.05 } })
+        parameters.setPlainValue (number, value, false);
+
+    float peak = 0.0f;
+
+    for (int i = 0; i < 172; ++i)
+    {
+        juce::AudioBuffer<float> buffer (2, EngineTest::ProcessorRig::blockSize);
+        juce::MidiBuffer midi;
+
+        if (i == 0)
+            for (int n = 0; n < 8; ++n)
+                midi.addEvent (juce::MidiMessage::noteOn (1, note + n, 1.0f), n);
+
+        processor.processBlock (buffer, midi);
+        ASSERT_TRUE (EngineTest::isFiniteBuffer (buffer)) << "block " << i;
+        peak = juce::jmax (peak, buffer.getMagnitude (0, 0, buffer.getNumSamples()));
+    }
+
+    EXPECT_GT (peak, 1.0e20f);
 }

@@ -4,6 +4,7 @@
 #include "slots/SampleTable.h"
 #include "state/StateDocument.h"
 
+#include <cmath>
 #include <limits>
 
 // Embedded audio made from files and buffers written at test time.
@@ -178,12 +179,19 @@ TEST (EmbeddedAudio, TheSourceFormTrustsTheReaderNotTheStoredCounts)
     expectSameAudio (*decoded, *table.getBuffer (0));
 }
 
-TEST (EmbeddedAudio, SamplesThatAreNoNumbersReadAsZero)
+TEST (EmbeddedAudio, SamplesAreReadAsNumbersTheEngineCanMix)
 {
+    // No numbers read as 0, huge ones as the largest the engine mixes; all else unchanged.
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     constexpr float inf = std::numeric_limits<float>::infinity();
-    const float samples[] { 0.25f, nan, -inf, 0.5f, inf, -0.75f };
-    const float expected[] { 0.25f, 0.0f, 0.0f, 0.5f, 0.0f, -0.75f };
+    constexpr float largest = std::numeric_limits<float>::max();
+    constexpr float denormal = std::numeric_limits<float>::denorm_min() * 1000.0f;
+    constexpr float limit = WeakRefBuffer::maxSampleMagnitude;
+    const float beyondLimit = std::nextafter (limit, inf);
+    const float samples[] { 0.25f, nan, -inf, 0.5f, inf, -0.75f, 3.0e38f, -3.0e38f, largest, -largest,
+                            beyondLimit, limit, -limit, 1.0e20f, -1.0e25f, denormal, -denormal };
+    const float expected[] { 0.25f, 0.0f, 0.0f, 0.5f, 0.0f, -0.75f, limit, -limit, limit, -limit,
+                             limit, limit, -limit, 1.0e20f, -1.0e25f, denormal, -denormal };
     constexpr int numSamples = (int) std::size (samples);
 
     Folder folder;
