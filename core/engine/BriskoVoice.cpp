@@ -291,7 +291,7 @@ int BriskoVoice::renderSegment (juce::AudioBuffer<float>& output, int startSampl
     filterLeft.setType (settings.getFilterType());
     filterRight.setType (settings.getFilterType());
 
-    const int skipped = skipStartDelay (*sound, numSamples);
+    const int skipped = skipStartDelay (*sound, startSample, numSamples);
     pendingStart = startSample + skipped;
     pendingLength = numSamples - skipped;
 
@@ -339,7 +339,7 @@ void BriskoVoice::finishSegment (juce::AudioBuffer<float>& output, bool endOfBlo
         finishNote();
 }
 
-int BriskoVoice::skipStartDelay (BriskoSound& sound, int numSamples)
+int BriskoVoice::skipStartDelay (BriskoSound& sound, int startSample, int numSamples)
 {
     if (quantiseFirstGrainPending)
     {
@@ -347,7 +347,8 @@ int BriskoVoice::skipStartDelay (BriskoSound& sound, int numSamples)
 
         // Still the note value copied at note start: no control block has run yet.
         const double noteValue = snappedValue (modulatedParameters, grainRateParameter);
-        const double gridPosition = sound.getBarPosition() * 0.25 / noteValue;
+        const double beatsAtNoteStart = sound.getBarPosition() + startSample * tempo / getPlaybackRate();
+        const double gridPosition = beatsAtNoteStart * 0.25 / noteValue;
         const double fraction = gridPosition - std::floor (gridPosition);
 
         if (fraction > unalignedFraction)

@@ -134,8 +134,11 @@ private:
 
     double noteValueToSeconds (double noteValue) const noexcept   { return noteValue * 4.0 / tempo; }
 
-    /** The samples of this segment the start delay still silences. */
-    int skipStartDelay (BriskoSound& sound, int numSamples);
+    /** The samples of this segment the start delay still silences. The sound's bar position
+        is the one at the output's first sample: a note that begins at startSample is that far
+        past it.
+    */
+    int skipStartDelay (BriskoSound& sound, int startSample, int numSamples);
     void renderChunks (BriskoSound& sound, const WeakRefBuffer& sample, int numSamples);
 
     /** The working buffers times the envelope gains, added to the output when audible (with

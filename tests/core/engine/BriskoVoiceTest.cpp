@@ -29,9 +29,10 @@ namespace
 
         void set (int parameter, double value)    { slotParameters[0]->setPlainValue (parameter, value, false); }
 
-        // The note starts at sample 0 and is released at releaseAt (never when negative);
-        // the output is rendered in blocks of blockSize.
-        juce::AudioBuffer<float> play (int numSamples, int blockSize, int releaseAt = -1, int numOutputChannels = 2)
+        // The note starts at noteAt and is released at releaseAt (never when negative); the
+        // output is rendered in blocks of blockSize.
+        juce::AudioBuffer<float> play (int numSamples, int blockSize, int releaseAt = -1, int numOutputChannels = 2,
+                                       int noteAt = 0)
         {
             juce::AudioBuffer<float> output (numOutputChannels, numSamples);
             output.clear();
@@ -41,8 +42,8 @@ namespace
                 const int length = juce::jmin (blockSize, numSamples - start);
                 juce::MidiBuffer midi;
 
-                if (start == 0)
-                    midi.addEvent (juce::MidiMessage::noteOn (1, centreNote, 0.8f), 0);
+                if (noteAt >= start && noteAt < start + length)
+                    midi.addEvent (juce::MidiMessage::noteOn (1, centreNote, 0.8f), noteAt);
 
                 if (releaseAt >= start && releaseAt < start + length)
                     midi.addEvent (juce::MidiMessage::noteOff (1, centreNote), releaseAt);
@@ -184,10 +185,11 @@ TEST (BriskoVoiceTest, EndsItselfWhenItsSoundHasNoAudio)
 struct StartDelayCase
 {
     const char* name;
-    double barPosition;
+    double barPosition;         // at the output's first sample
     bool transportPlaying;
     bool quantised;
-    int expectedDelay;
+    int noteAt;
+    int firstGrainAt;
 };
 
 void PrintTo (const StartDelayCase& c, std::ostream* os)    { *os << c.name; }
@@ -209,25 +211,29 @@ TEST_P (BriskoVoiceStartDelay, AlignsTheFirstGrainToTheBeatGrid)
     });
 
     // Blocks of 512: the block in which the delay runs out mixes what follows it.
-    const auto output = rig.play (16384, 512);
+    const auto output = rig.play (16384, 512, -1, 2, c.noteAt);
 
-    if (c.expectedDelay > 0)
+    if (c.firstGrainAt > 0)
     {
-        EXPECT_EQ (peak (output, 0, c.expectedDelay), 0.0f);
+        EXPECT_EQ (peak (output, 0, c.firstGrainAt), 0.0f);
     }
 
-    const int blockEnd = (c.expectedDelay / 512 + 1) * 512;
-    EXPECT_GT (peak (output, c.expectedDelay, blockEnd - c.expectedDelay), 0.0f);
-    EXPECT_GT (peak (output, c.expectedDelay, 16384 - c.expectedDelay), 1.0e-3f);
+    const int blockEnd = (c.firstGrainAt / 512 + 1) * 512;
+    EXPECT_GT (peak (output, c.firstGrainAt, blockEnd - c.firstGrainAt), 0.0f);
+    EXPECT_GT (peak (output, c.firstGrainAt, 16384 - c.firstGrainAt), 1.0e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P (Cases, BriskoVoiceStartDelay, ::testing::Values (
     // frac (1.5 x 0.25 / 0.25) = 0.5: half of a quarter note's 0.5 s at 2 beats per second.
-    StartDelayCase { "halfwayThroughTheNote", 1.5, true, true, 11025 },
-    StartDelayCase { "onTheGrid", 1.0, true, true, 0 },
-    StartDelayCase { "justPastTheGrid", 1.004, true, true, 0 },
-    StartDelayCase { "transportStopped", 1.5, false, true, 0 },
-    StartDelayCase { "rateNotQuantised", 1.5, true, false, 0 }),
+    StartDelayCase { "halfwayThroughTheNote", 1.5, true, true, 0, 11025 },
+    StartDelayCase { "onTheGrid", 1.0, true, true, 0, 0 },
+    StartDelayCase { "justPastTheGrid", 1.004, true, true, 0, 0 },
+    StartDelayCase { "transportStopped", 1.5, false, true, 0, 0 },
+    StartDelayCase { "rateNotQuantised", 1.5, true, false, 0, 0 },
+    // A note that begins inside a block: the grid lies where the block's bar position puts it,
+    // not as far again past the note's start.
+    StartDelayCase { "noteInsideTheBlock", 1.5, true, true, 300, 11025 },
+    StartDelayCase { "noteOnTheGridInsideTheBlock", 1.0 - 300 * 2.0 / 44100.0, true, true, 300, 300 }),
     [] (const auto& info) { return std::string (info.param.name); });
 
 //==============================================================================
