@@ -1,0 +1,164 @@
+#include "RealPointer.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
+
+namespace juce
+{
+    // The framework's own step of its message loop; hosts on Linux drive the loop with it.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace
+{
+    KeySym symbolOf (RealPointer::Key key)
+    {
+        switch (key)
+        {
+            case RealPointer::Key::shift:   return XK_Shift_L;
+            case RealPointer::Key::control: return XK_Control_L;
+            case RealPointer::Key::alt:     return XK_Alt_L;
+        }
+
+        return NoSymbol;
+    }
+}
+
+RealPointer::RealPointer()
+{
+    display = XOpenDisplay (nullptr);
+
+    int event = 0, error = 0, major = 0, minor = 0;
+
+    if (display != nullptr && ! XTestQueryExtension (display, &event, &error, &major, &minor))
+    {
+        XCloseDisplay (display);
+        display = nullptr;
+    }
+}
+
+RealPointer::~RealPointer()
+{
+    if (display == nullptr)
+        return;
+
+    for (auto button : heldButtons)
+        XTestFakeButtonEvent (display, (unsigned int) button, False, CurrentTime);
+
+    for (auto key : heldKeys)
+        XTestFakeKeyEvent (display, XKeysymToKeycode (display, symbolOf (key)), False, CurrentTime);
+
+    XSync (display, False);
+    XCloseDisplay (display);
+}
+
+juce::Rectangle<int> RealPointer::getScreenArea() const
+{
+    if (display == nullptr)
+        return {};
+
+    const auto screen = DefaultScreen (display);
+    return { DisplayWidth (display, screen), DisplayHeight (display, screen) };
+}
+
+std::optional<juce::Point<int>> RealPointer::placeInScreen (juce::Point<int> size) const
+{
+    const auto screen = getScreenArea();
+
+    if (size.x > screen.getWidth() || size.y > screen.getHeight())
+        return std::nullopt;
+
+    return screen.getBottomRight() - size;
+}
+
+void RealPointer::moveTo (juce::Point<int> screenPosition)
+{
+    XTestFakeMotionEvent (display, -1, screenPosition.x, screenPosition.y, CurrentTime);
+    XFlush (display);
+}
+
+void RealPointer::sendButton (int button, bool down)
+{
+    XTestFakeButtonEvent (display, (unsigned int) button, down ? True : False, CurrentTime);
+    XFlush (display);
+
+    if (down)
+        heldButtons.addIfNotAlreadyThere (button);
+    else
+        heldButtons.removeFirstMatchingValue (button);
+}
+
+void RealPointer::press (int button)
+{
+    sendButton (button, true);
+}
+
+void RealPointer::release (int button)
+{
+    sendButton (button, false);
+}
+
+void RealPointer::wheel (bool up)
+{
+    sendButton (up ? 4 : 5, true);
+    sendButton (up ? 4 : 5, false);
+}
+
+void RealPointer::sendKey (Key key, bool down)
+{
+    XTestFakeKeyEvent (display, XKeysymToKeycode (display, symbolOf (key)), down ? True : False, CurrentTime);
+    XFlush (display);
+
+    if (down)
+        heldKeys.addIfNotAlreadyThere (key);
+    else
+        heldKeys.removeFirstMatchingValue (key);
+}
+
+void RealPointer::holdKey (Key key)
+{
+    sendKey (key, true);
+}
+
+void RealPointer::releaseKey (Key key)
+{
+    sendKey (key, false);
+}
+
+juce::Colour RealPointer::getPixel (juce::Component& window, juce::Point<int> position) const
+{
+    const auto handle = (::Window) (juce::pointer_sized_uint) window.getWindowHandle();
+
+    if (display == nullptr || handle == 0)
+        return {};
+
+    auto* image = XGetImage (display, handle, position.x, position.y, 1, 1, AllPlanes, ZPixmap);
+
+    if (image == nullptr)
+        return {};
+
+    const auto colour = juce::Colour ((juce::uint32) (XGetPixel (image, 0, 0) | 0xff000000));
+    XDestroyImage (image);
+    return colour;
+}
+
+bool runMessageLoopUntil (const std::function<bool()>& condition, int patienceMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) patienceMs;
+
+    while (juce::Time::getMillisecondCounter() < deadline)
+    {
+        while (juce::dispatchNextMessageOnSystemQueue (true))
+        {
+        }
+
+        if (condition())
+            return true;
+
+        juce::Thread::sleep (2);
+    }
+
+    return false;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <optional>
+
+struct _XDisplay;
+
+/** The X server's pointer and keyboard, driven through a connection of the test's own with
+    the XTest extension: the events reach the windows as a user's do, through the server and
+    the framework's own event handling (which synthetic mouse events skip).
+
+    There is one pointer per X server: tests that use it, or anything else of the server's that
+    another test could move under them (the keyboard focus, a window on screen that the pointer
+    could cross), carry "RealPointer" in their names, which keeps them from running at the same
+    time (see tests/CMakeLists.txt). Keys and buttons still held are let go at the end.
+*/
+class RealPointer
+{
+public:
+    enum class Key
+    {
+        shift,
+        control,
+        alt
+    };
+
+    RealPointer();
+    ~RealPointer();
+
+    /** False without an X server or without its XTest extension. */
+    bool isAvailable() const noexcept               { return display != nullptr; }
+
+    /** The screen, from the X server. */
+    juce::Rectangle<int> getScreenArea() const;
+
+    void moveTo (juce::Point<int> screenPosition);
+
+    /** Button 1 is the left, 3 the right one. */
+    void press (int button);
+    void release (int button);
+
+    /** One notch of the vertical wheel where the pointer is: up or down (buttons 4 and 5). */
+    void wheel (bool up);
+
+    void holdKey (Key);
+    void releaseKey (Key);
+
+    /** The colour of a pixel of a window, read from the X server. */
+    juce::Colour getPixel (juce::Component& window, juce::Point<int> position) const;
+
+    /** Where a window of this size lies inside the screen: its bottom-right corner, away
+        from the top-left one where windows that nobody placed open. Nothing when the
+        screen cannot hold it.
+    */
+    std::optional<juce::Point<int>> placeInScreen (juce::Point<int> size) const;
+
+private:
+    void sendButton (int button, bool down);
+    void sendKey (Key, bool down);
+
+    _XDisplay* display = nullptr;
+    juce::Array<int> heldButtons;
+    juce::Array<Key> heldKeys;
+
+    JUCE_DECLARE_NON_COPYABLE (RealPointer)
+};
+
+/** Runs the message loop, with the framework's X events, until the condition holds; false when
+    it did not within the patience. A plug-in's events run in it too: the host's editor window
+    calls the plug-in's idle function from its timer.
+*/
+bool runMessageLoopUntil (const std::function<bool()>& condition, int patienceMs = 10000);
