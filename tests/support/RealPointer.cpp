@@ -24,6 +24,29 @@ namespace
 
         return NoSymbol;
     }
+
+    juce::Image readArea (Display* display, juce::Component& window, juce::Rectangle<int> area)
+    {
+        const auto handle = (::Window) (juce::pointer_sized_uint) window.getWindowHandle();
+
+        if (display == nullptr || handle == 0 || area.isEmpty())
+            return {};
+
+        auto* xImage = XGetImage (display, handle, area.getX(), area.getY(), (unsigned int) area.getWidth(),
+                                  (unsigned int) area.getHeight(), AllPlanes, ZPixmap);
+
+        if (xImage == nullptr)
+            return {};
+
+        juce::Image image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
+
+        for (int y = 0; y < area.getHeight(); ++y)
+            for (int x = 0; x < area.getWidth(); ++x)
+                image.setPixelAt (x, y, juce::Colour ((juce::uint32) (XGetPixel (xImage, x, y) | 0xff000000)));
+
+        XDestroyImage (xImage);
+        return image;
+    }
 }
 
 RealPointer::RealPointer()
@@ -127,21 +150,15 @@ void RealPointer::releaseKey (Key key)
     sendKey (key, false);
 }
 
+juce::Image RealPointer::capture (juce::Component& window) const
+{
+    return readArea (display, window, window.getLocalBounds());
+}
+
 juce::Colour RealPointer::getPixel (juce::Component& window, juce::Point<int> position) const
 {
-    const auto handle = (::Window) (juce::pointer_sized_uint) window.getWindowHandle();
-
-    if (display == nullptr || handle == 0)
-        return {};
-
-    auto* image = XGetImage (display, handle, position.x, position.y, 1, 1, AllPlanes, ZPixmap);
-
-    if (image == nullptr)
-        return {};
-
-    const auto colour = juce::Colour ((juce::uint32) (XGetPixel (image, 0, 0) | 0xff000000));
-    XDestroyImage (image);
-    return colour;
+    const auto image = readArea (display, window, { position.x, position.y, 1, 1 });
+    return image.isValid() ? image.getPixelAt (0, 0) : juce::Colour();
 }
 
 bool runMessageLoopUntil (const std::function<bool()>& condition, int patienceMs)

@@ -47,7 +47,12 @@ public:
     void holdKey (Key);
     void releaseKey (Key);
 
-    /** The colour of a pixel of a window, read from the X server. */
+    /** A window's picture as the X server shows it (including the windows embedded in it);
+        an invalid image when it cannot be read.
+    */
+    juce::Image capture (juce::Component& window) const;
+
+    /** One pixel of a window's picture; transparent black when it cannot be read. */
     juce::Colour getPixel (juce::Component& window, juce::Point<int> position) const;
 
     /** Where a window of this size lies inside the screen: its bottom-right corner, away

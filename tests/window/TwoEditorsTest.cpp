@@ -25,8 +25,9 @@ TEST (TwoEditorsRealPointer, TheWheelTurnsTheKnobUnderThePointerInItsOwnInstance
     ASSERT_TRUE (pointer.isAvailable()) << "no X server with XTest to open the windows on";
 
     const auto both = pointer.placeInScreen ({ 2 * editorSize.x, editorSize.y });
-    ASSERT_TRUE (both.has_value()) << "the screen (" << pointer.getScreenArea().toString()
-                                   << ") cannot hold two editors of " << editorSize.toString() << " side by side";
+    ASSERT_TRUE (both.has_value()) << "the screen (" << pointer.getScreenArea().getWidth() << " x "
+                                   << pointer.getScreenArea().getHeight() << ") cannot hold two editors of "
+                                   << editorSize.x << " x " << editorSize.y << " side by side";
 
     ASSERT_TRUE (HostedEditor::storeEditorSize (editorSize));
 
