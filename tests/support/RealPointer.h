@@ -11,10 +11,10 @@ struct _XDisplay;
     the XTest extension: the events reach the windows as a user's do, through the server and
     the framework's own event handling (which synthetic mouse events skip).
 
-    There is one pointer per X server: tests that use it, or anything else of the server's that
-    another test could move under them (the keyboard focus, a window on screen that the pointer
-    could cross), carry "RealPointer" in their names, which keeps them from running at the same
-    time (see tests/CMakeLists.txt). Keys and buttons still held are let go at the end.
+    There is one pointer and one keyboard focus per X server: tests that put windows on its
+    screen (where the pointer moves, menus open and focus goes) belong to suites whose names end
+    in "OnScreen", which never run at the same time (see tests/CMakeLists.txt). Keys and buttons
+    still held are let go at the end.
 */
 class RealPointer
 {

@@ -100,7 +100,7 @@ namespace
     }
 }
 
-TEST (EditorWindowRealPointer, OpensInADesktopWindowAndAnswersAClick)
+TEST (EditorWindowOnScreen, OpensInADesktopWindowAndAnswersAClick)
 {
     RealPointer pointer;
     ASSERT_TRUE (pointer.isAvailable()) << "no X server with XTest to open the window on";

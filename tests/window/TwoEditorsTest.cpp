@@ -19,7 +19,7 @@ namespace
     constexpr int pitchParameter = 3;
 }
 
-TEST (TwoEditorsRealPointer, TheWheelTurnsTheKnobUnderThePointerInItsOwnInstance)
+TEST (TwoEditorsOnScreen, TheWheelTurnsTheKnobUnderThePointerInItsOwnInstance)
 {
     RealPointer pointer;
     ASSERT_TRUE (pointer.isAvailable()) << "no X server with XTest to open the windows on";

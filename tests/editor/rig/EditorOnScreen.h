@@ -4,7 +4,7 @@
 #include "window/MainPlugWindow.h"
 
 /** The rig's editor as a window of its own on the desktop, inside the screen, for tests that
-    send it real X events (their names carry "RealPointer", see RealPointer.h).
+    send it real X events (in suites named "...OnScreen", see RealPointer.h).
 */
 class EditorOnScreen
 {

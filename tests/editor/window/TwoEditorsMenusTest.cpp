@@ -23,7 +23,7 @@ namespace
     }
 }
 
-TEST (TwoEditorsRealPointer, AnEditorThatClosesClosesItsOwnMenusOnly)
+TEST (TwoEditorsOnScreen, AnEditorThatClosesClosesItsOwnMenusOnly)
 {
     // Menus are windows on the screen, under the shared pointer.
     if (std::getenv ("DISPLAY") == nullptr)

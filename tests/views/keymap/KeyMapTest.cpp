@@ -271,7 +271,7 @@ TEST (KeyMapSetup, TheKeyboardPlaysTheInstrumentOnChannel1AndShowsItsKeys)
     EXPECT_TRUE (held.isDown (72, 1 << 4));
 }
 
-TEST (KeyMapKeyboardRealPointer, APressWithAModifierOrTheRightButtonPlaysNothingWhileItDrags)
+TEST (KeyMapKeyboardOnScreen, APressWithAModifierOrTheRightButtonPlaysNothingWhileItDrags)
 {
     // Through the X server: the framework's keyboard starts a note on any move of a held
     // button (its drag-to-key path), one pixel on the pressed key included.

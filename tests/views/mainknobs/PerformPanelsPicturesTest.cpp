@@ -72,7 +72,7 @@ TEST (PerformPanelsPictures, SlotListKnobRowAndTriggerOptionsInUse)
     processor.toggleMode.keyboardState.allNotesOff (0);
 }
 
-TEST (PerformPanelsPictures, EachSetupPopupOpen)
+TEST (PerformPanelsPicturesOnScreen, EachSetupPopupOpen)
 {
     if (std::getenv ("DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";

@@ -83,7 +83,7 @@ namespace
     }
 }
 
-TEST (ModHandleDrag, EachHandleDeliversItsSourceToAKnob)
+TEST (ModHandleDragOnScreen, EachHandleDeliversItsSourceToAKnob)
 {
     if (noDisplay())
         GTEST_SKIP() << "no display";
@@ -146,7 +146,7 @@ TEST (ModHandleDrag, EachHandleDeliversItsSourceToAKnob)
     }
 }
 
-TEST (ModHandleDrag, APageOnlyHandleStartsNoDragAndIsStillClicked)
+TEST (ModHandleDragOnScreen, APageOnlyHandleStartsNoDragAndIsStillClicked)
 {
     if (noDisplay())
         GTEST_SKIP() << "no display";
@@ -169,7 +169,7 @@ TEST (ModHandleDrag, APageOnlyHandleStartsNoDragAndIsStillClicked)
     }
 }
 
-TEST (ModHandleDrag, ASecondDragCannotStartAndAReleaseOverTheHandleIsNoClick)
+TEST (ModHandleDragOnScreen, ASecondDragCannotStartAndAReleaseOverTheHandleIsNoClick)
 {
     if (noDisplay())
         GTEST_SKIP() << "no display";

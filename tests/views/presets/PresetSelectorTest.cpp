@@ -230,7 +230,7 @@ TEST (PresetDropdown, MenuResultsSelectOrAskAndOthersAreIgnored)
     }
 }
 
-TEST (PresetDropdown, AMenuOpenWhenTheEditorClosesChoosesNothing)
+TEST (PresetDropdownOnScreen, AMenuOpenWhenTheEditorClosesChoosesNothing)
 {
     if (! hasDisplay())
         GTEST_SKIP() << "no display";
@@ -256,7 +256,7 @@ TEST (PresetDropdown, AMenuOpenWhenTheEditorClosesChoosesNothing)
     EXPECT_EQ (PresetFolder::panOf (rig.processor()), panBefore);
 }
 
-TEST (PresetDropdown, PictureOfTheSelectorWithItsMenu)
+TEST (PresetDropdownOnScreen, PictureOfTheSelectorWithItsMenu)
 {
     if (! hasDisplay())
         GTEST_SKIP() << "no display";

@@ -179,7 +179,7 @@ TEST_F (StripFixture, AWindowFromOutsideIsOrderedAtLeastAMinimumWideAndInsideThe
     expectWindow (stripWindow(), 0.275, 0.325);
 }
 
-TEST (ZoomStripRealPointer, ShiftWithTheVerticalWheelScrollsAsTheHorizontalWheelDoes)
+TEST (ZoomStripOnScreen, ShiftWithTheVerticalWheelScrollsAsTheHorizontalWheelDoes)
 {
     // The framework's X11 layer never makes a horizontal wheel movement, only notches of the
     // vertical wheel (buttons 4 and 5), with the modifiers held at the time.
