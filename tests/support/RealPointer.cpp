@@ -60,6 +60,15 @@ RealPointer::RealPointer()
         XCloseDisplay (display);
         display = nullptr;
     }
+
+    if (display != nullptr)
+    {
+        ::Window root = None, child = None;
+        int windowX = 0, windowY = 0;
+        unsigned int buttons = 0;
+        XQueryPointer (display, DefaultRootWindow (display), &root, &child, &startPosition.x, &startPosition.y,
+                       &windowX, &windowY, &buttons);
+    }
 }
 
 RealPointer::~RealPointer()
@@ -73,6 +82,7 @@ RealPointer::~RealPointer()
     for (auto key : heldKeys)
         XTestFakeKeyEvent (display, XKeysymToKeycode (display, symbolOf (key)), False, CurrentTime);
 
+    XTestFakeMotionEvent (display, -1, startPosition.x, startPosition.y, CurrentTime);
     XSync (display, False);
     XCloseDisplay (display);
 }
@@ -145,9 +155,23 @@ void RealPointer::holdKey (Key key)
     sendKey (key, true);
 }
 
-void RealPointer::releaseKey (Key key)
+bool RealPointer::releaseKey (Key key)
 {
     sendKey (key, false);
+
+    return runMessageLoopUntil ([key]
+    {
+        const auto& mods = juce::ModifierKeys::currentModifiers;
+
+        switch (key)
+        {
+            case Key::shift:    return ! mods.isShiftDown();
+            case Key::control:  return ! mods.isCtrlDown();
+            case Key::alt:      return ! mods.isAltDown();
+        }
+
+        return true;
+    });
 }
 
 juce::Image RealPointer::capture (juce::Component& window) const

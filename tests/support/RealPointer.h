@@ -14,7 +14,8 @@ struct _XDisplay;
     There is one pointer and one keyboard focus per X server: tests that put windows on its
     screen (where the pointer moves, menus open and focus goes) belong to suites whose names end
     in "OnScreen", which never run at the same time (see tests/CMakeLists.txt). Keys and buttons
-    still held are let go at the end.
+    still held are let go at the end (for the X server; see releaseKey), and the pointer goes
+    back where it was.
 */
 class RealPointer
 {
@@ -44,8 +45,16 @@ public:
     /** One notch of the vertical wheel where the pointer is: up or down (buttons 4 and 5). */
     void wheel (bool up);
 
+    /** A modifier key held through the X server: its events go to the window that has the
+        focus, which is the one under the pointer while nothing took it.
+    */
     void holdKey (Key);
-    void releaseKey (Key);
+
+    /** Lets go of the key and waits until this program's framework has seen it go; false when
+        it did not. A key let go while none of the framework's windows is there to hear it stays
+        down for the framework, for every test after, so let go of keys before closing windows.
+    */
+    bool releaseKey (Key);
 
     /** A window's picture as the X server shows it (including the windows embedded in it);
         an invalid image when it cannot be read.
@@ -66,6 +75,7 @@ private:
     void sendKey (Key, bool down);
 
     _XDisplay* display = nullptr;
+    juce::Point<int> startPosition;
     juce::Array<int> heldButtons;
     juce::Array<Key> heldKeys;
 

@@ -226,6 +226,9 @@ TEST (KeyMapTab, EveryPixelOfTheKeyboardTakesItsOwnClicks)
                     FAIL() << "at " << x << ", " << y << " the keyboard lies under "
                            << (under == &k.pitch || k.pitch.isParentOf (under) ? "the pitch setup" : "another component");
     }
+
+    // The editor stores its size when it closes: the next editor opens at the default one.
+    k.window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
 }
 
 TEST (KeyMapTab, Pictures)
@@ -333,10 +336,13 @@ TEST (KeyMapKeyboardOnScreen, APressWithAModifierOrTheRightButtonPlaysNothingWhi
         pointer.moveTo (screen.onScreen (keyboard, keyCentre (c.note + 3)));
         pointer.release (c.button);
 
-        if (c.key.has_value())
-            pointer.releaseKey (*c.key);
-
         EXPECT_TRUE (runMessageLoopUntil ([&] { return releases.count > 0; })) << "the release never came";
+
+        if (c.key.has_value())
+        {
+            EXPECT_TRUE (pointer.releaseKey (*c.key));
+        }
+
         EXPECT_EQ (played.notes, c.played);
         EXPECT_EQ (k.settings.getNoteRangeMin(), c.min);
         EXPECT_EQ (k.settings.getCentreNote(), c.centre);

@@ -214,6 +214,7 @@ TEST (ZoomStripOnScreen, ShiftWithTheVerticalWheelScrollsAsTheHorizontalWheelDoe
     ASSERT_TRUE (runMessageLoopUntil ([&] { return zoomStart() < start + notch * 0.5; }));
     EXPECT_NEAR (zoomStart(), start, 1.0e-9) << "one notch up, back";
     EXPECT_NEAR (pad.getZoomStart(), start, 1.0e-9) << "the layers follow";
+    EXPECT_TRUE (pointer.releaseKey (RealPointer::Key::shift));
 
     // The pad says so, and so does the position-lock layer when it lies in front.
     EXPECT_TRUE (pad.getTooltip().contains ("Shift + mouse wheel"));
