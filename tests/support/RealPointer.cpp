@@ -96,6 +96,20 @@ juce::Rectangle<int> RealPointer::getScreenArea() const
     return { DisplayWidth (display, screen), DisplayHeight (display, screen) };
 }
 
+int RealPointer::getScreenDepth() const
+{
+    return display != nullptr ? DefaultDepth (display, DefaultScreen (display)) : 0;
+}
+
+bool RealPointer::isViewable (juce::Component& window) const
+{
+    const auto handle = (::Window) (juce::pointer_sized_uint) window.getWindowHandle();
+    XWindowAttributes attributes;
+
+    return display != nullptr && handle != 0 && XGetWindowAttributes (display, handle, &attributes) != 0
+        && attributes.map_state == IsViewable;
+}
+
 std::optional<juce::Point<int>> RealPointer::placeInScreen (juce::Point<int> size) const
 {
     const auto screen = getScreenArea();

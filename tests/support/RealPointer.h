@@ -33,8 +33,12 @@ public:
     /** False without an X server or without its XTest extension. */
     bool isAvailable() const noexcept               { return display != nullptr; }
 
-    /** The screen, from the X server. */
+    /** The screen, from the X server, and its colour depth in bits. */
     juce::Rectangle<int> getScreenArea() const;
+    int getScreenDepth() const;
+
+    /** Whether the X server shows the window (it has been mapped, and so have its parents). */
+    bool isViewable (juce::Component& window) const;
 
     void moveTo (juce::Point<int> screenPosition);
 

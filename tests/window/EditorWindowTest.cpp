@@ -109,6 +109,8 @@ TEST (EditorWindowOnScreen, OpensInADesktopWindowAndAnswersAClick)
     ASSERT_TRUE (place.has_value()) << "the screen (" << pointer.getScreenArea().getWidth() << " x "
                                     << pointer.getScreenArea().getHeight() << ") cannot hold the editor's window of " << editorWidth << " x " << editorHeight;
 
+    ASSERT_GE (pointer.getScreenDepth(), 24) << "the screen's colours are too few to tell the editor's apart";
+
     ASSERT_TRUE (HostedEditor::storeEditorSize ({ editorWidth, editorHeight }));
 
     HostedEditor host;

@@ -29,6 +29,8 @@ TEST (TwoEditorsOnScreen, TheWheelTurnsTheKnobUnderThePointerInItsOwnInstance)
                                    << pointer.getScreenArea().getHeight() << ") cannot hold two editors of "
                                    << editorSize.x << " x " << editorSize.y << " side by side";
 
+    ASSERT_GE (pointer.getScreenDepth(), 24) << "the screen's colours are too few to tell the editor's apart";
+
     ASSERT_TRUE (HostedEditor::storeEditorSize (editorSize));
 
     HostedEditor a, b;

@@ -3,8 +3,9 @@
 #include "RealPointer.h"
 #include "window/MainPlugWindow.h"
 
-/** The rig's editor as a window of its own on the desktop, inside the screen, for tests that
-    send it real X events (in suites named "...OnScreen", see RealPointer.h).
+/** The rig's editor as a window of its own on the desktop, inside the screen (made smaller
+    where the screen is), for tests that send it real X events (in suites named "...OnScreen",
+    see RealPointer.h).
 */
 class EditorOnScreen
 {
@@ -18,28 +19,40 @@ public:
             return;
         }
 
-        const auto place = pointer.placeInScreen ({ window.getWidth(), window.getHeight() });
-
-        if (! place.has_value())
+        // The framework draws its windows in 16, 24 or 32 bits.
+        if (pointer.getScreenDepth() < 16)
         {
-            const auto screen = pointer.getScreenArea();
+            problem = "the screen's colour depth (" + juce::String (pointer.getScreenDepth())
+                    + " bits) has nothing the framework's windows can show in";
+            return;
+        }
+
+        const auto screen = pointer.getScreenArea();
+        const auto size = juce::Point<int> (juce::jmin (window.getWidth(), screen.getWidth()),
+                                            juce::jmin (window.getHeight(), screen.getHeight()));
+        const auto place = pointer.placeInScreen (size);
+
+        if (size.x < MainPlugWindow::minWidth || size.y < MainPlugWindow::minHeight || ! place.has_value())
+        {
             problem = "the screen (" + juce::String (screen.getWidth()) + " x " + juce::String (screen.getHeight())
                     + ") cannot hold the editor's window";
             return;
         }
 
-        window.setTopLeftPosition (*place);
+        window.setBounds (juce::Rectangle<int> (size.x, size.y).withPosition (*place));
         window.addToDesktop (0);
         window.setVisible (true);
 
-        // Shown once the X server has the window's background where the editor paints it.
-        if (! runMessageLoopUntil ([this] { return pointer.getPixel (window, { 2, 2 }) == juce::Colour (0xff202020); }))
+        if (! runMessageLoopUntil ([this] { return pointer.isViewable (window); }))
             problem = "the window never showed";
     }
 
     ~EditorOnScreen()
     {
         window.removeFromDesktop();
+
+        // The editor stores its size when it closes: the next one opens at the default size.
+        window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
     }
 
     /** Empty once the window is on screen; what went wrong otherwise. */
