@@ -49,7 +49,7 @@ TEST (TwoEditorsOnScreen, TheWheelTurnsTheKnobUnderThePointerInItsOwnInstance)
     struct Turn
     {
         const char* what;
-        HostedEditor& clicked;      // the editor clicked last (nothing when it is the same)
+        HostedEditor& clicked;      // clicked just before, the one turned or the other
         HostedEditor& turned;       // the one the wheel is over
         HostedEditor& other;
     };
