@@ -370,8 +370,11 @@ void WaveformDisplayController::mouseWheelMove (const juce::MouseEvent& e, const
     if (display == nullptr && e.eventComponent != nullptr)
         display = e.eventComponent->findParentComponentOfClass<WaveformDisplay>();
 
-    if (display != nullptr && wheel.deltaX != 0.0f && display->getWidth() > 0)
-        display->scrollBy (-(double) wheel.deltaX * 40.0 / display->getWidth());
+    // X11 has no horizontal wheel: there Shift turns the vertical one, down moving later.
+    const auto sideways = wheel.deltaX != 0.0f ? wheel.deltaX : (e.mods.isShiftDown() ? wheel.deltaY : 0.0f);
+
+    if (display != nullptr && sideways != 0.0f && display->getWidth() > 0)
+        display->scrollBy (-(double) sideways * 40.0 / display->getWidth());
 }
 
 void WaveformDisplayController::startNote()

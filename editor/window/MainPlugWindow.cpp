@@ -1,4 +1,5 @@
 #include "window/MainPlugWindow.h"
+#include "window/DesktopOrder.h"
 
 #include "controllers/ControllerSet.h"
 #include "host/HostInterface.h"
@@ -254,6 +255,22 @@ void MainPlugWindow::hideMatrixPopup()
 
     matrixPopup.setVisible (false);
     showPageModulationRanges();
+}
+
+bool MainPlugWindow::hitTest (int x, int y)
+{
+    // Asked before the framework decides which of its windows holds the pointer: with two
+    // editors embedded in two host windows it would otherwise pick the one clicked last.
+    DesktopOrder::claimFrontWhenUnderPointer (*this, { x, y });
+    return true;
+}
+
+void MainPlugWindow::parentHierarchyChanged()
+{
+    // The plug-in wrapper's window that holds the editor passes its hit tests on to the
+    // editor's, so that the editor's runs first.
+    if (auto* parent = getParentComponent(); parent != nullptr && parent == getTopLevelComponent())
+        parent->setInterceptsMouseClicks (false, true);
 }
 
 void MainPlugWindow::buttonClicked (juce::Button* button)

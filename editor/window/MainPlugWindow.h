@@ -108,6 +108,9 @@ public:
     /** Escape closes the matrix popup. */
     bool keyPressed (const juce::KeyPress&) override;
 
+    bool hitTest (int x, int y) override;
+    void parentHierarchyChanged() override;
+
     void buttonClicked (juce::Button*) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void timerCallback() override;

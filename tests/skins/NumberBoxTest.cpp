@@ -70,7 +70,7 @@ TEST (NumberBox, ReadsTypedNumbers)
     }
 }
 
-TEST (NumberBox, OnlyAClickOpensTheTextEditor)
+TEST (NumberBoxOnScreen, OnlyAClickOpensTheTextEditor)
 {
     // A drag that ends where it began is a drag: typing must not start under the fingers.
     struct Case { const char* what; juce::Point<float> release; bool dragged; bool editing; };

@@ -68,7 +68,7 @@ namespace
     };
 }
 
-TEST (SkinParamsSlider, PointerIsStrongOnlyWhileTheMouseIsOverIt)
+TEST (SkinParamsSliderOnScreen, PointerIsStrongOnlyWhileTheMouseIsOverIt)
 {
     if (std::getenv ("DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";

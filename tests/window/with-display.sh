@@ -2,7 +2,8 @@
 # Runs the program on the display it was given, or under a virtual X server of its own.
 set -euo pipefail
 
-if [ -n "${DISPLAY:-}" ]; then
+# Listing the tests needs no display.
+if [ -n "${DISPLAY:-}" ] || [[ " $* " == *" --gtest_list_tests "* ]]; then
     exec "$@"
 fi
 

@@ -62,21 +62,41 @@ void KeyMapKeyboard::setCentreNote (int note)
     repaint();
 }
 
+bool KeyMapKeyboard::editsKeyMap (const juce::ModifierKeys& mods) noexcept
+{
+    // Alt-click may be the window manager's: the right button does what Alt does.
+    return mods.isShiftDown() || mods.isCtrlDown() || mods.isAltDown() || mods.isRightButtonDown();
+}
+
+void KeyMapKeyboard::mouseDown (const juce::MouseEvent& e)
+{
+    // The press decides for the whole drag, whatever the keys do before the release.
+    pressEditsKeyMap = editsKeyMap (e.mods);
+    juce::MidiKeyboardComponent::mouseDown (e);
+}
+
 bool KeyMapKeyboard::mouseDownOnKey (int note, const juce::MouseEvent& e)
 {
     const auto& mods = e.mods;
+
+    if (! editsKeyMap (mods))
+        return true;
 
     if (mods.isShiftDown())
         setRangeMin (note);
     else if (mods.isCtrlDown())
         setCentreNote (note);
-    else if (mods.isAltDown() || mods.isRightButtonDown())   // Alt-click may be the window manager's
-        setRangeMax (note);
     else
-        return true;
+        setRangeMax (note);
 
     sendChangeMessage();
     return false;
+}
+
+bool KeyMapKeyboard::mouseDraggedToKey (int, const juce::MouseEvent&)
+{
+    // The framework plays the key under a moving pointer, the pressed one included.
+    return ! pressEditsKeyMap;
 }
 
 juce::Colour KeyMapKeyboard::fillOf (int note, juce::Colour base, bool isDown, bool isOver) const

@@ -6,7 +6,8 @@
 
 /** The key map's on-screen keyboard: it tints the slot's key range and its centre key, plays
     a key clicked plainly, and moves the range or the centre to a key clicked with a modifier:
-    Shift the minimum, Ctrl the centre, Alt (or the right button) the maximum.
+    Shift the minimum, Ctrl the centre, Alt (or the right button) the maximum. Such a press
+    plays nothing, however the pointer moves before its release.
 
     The component plays its own keyboard state, whose notes go to the instrument the way the
     editor plays (channel 1, velocity 70 of 127); the keys held on the instrument are drawn
@@ -37,7 +38,9 @@ public:
     int getRangeMax() const noexcept                { return rangeMax; }
     int getCentreNote() const noexcept              { return centreNote; }
 
+    void mouseDown (const juce::MouseEvent&) override;
     bool mouseDownOnKey (int midiNoteNumber, const juce::MouseEvent&) override;
+    bool mouseDraggedToKey (int midiNoteNumber, const juce::MouseEvent&) override;
     void drawWhiteNote (int midiNoteNumber, juce::Graphics&, juce::Rectangle<float> area,
                         bool isDown, bool isOver, juce::Colour lineColour, juce::Colour textColour) override;
     void drawBlackNote (int midiNoteNumber, juce::Graphics&, juce::Rectangle<float> area,
@@ -64,12 +67,16 @@ private:
         ToggleModeState& instrument;
     };
 
+    /** A press with a modifier or the right button edits the key map; a plain one plays. */
+    static bool editsKeyMap (const juce::ModifierKeys&) noexcept;
+
     /** A key's fill: its base tinted for the range or the centre, else shaded as the framework does. */
     juce::Colour fillOf (int note, juce::Colour base, bool isDown, bool isOver) const;
 
     int rangeMin = 30;
     int rangeMax = 40;
     int centreNote = 34;
+    bool pressEditsKeyMap = false;
     const juce::Colour rangeColour { 0xff008000 };
     const juce::Colour centreColour { 0xffffff00 };
     juce::MidiKeyboardState& played;

@@ -20,5 +20,9 @@ void KeyMapTab::resized()
     const auto h = getHeight();
 
     keyMap.setBounds (0, gap, w, h - gap);
-    pitch.setBounds (juce::roundToInt (w * 0.5), gap, juce::roundToInt (w * 0.5), juce::roundToInt (h * 0.5));
+
+    // Down to the keyboard's top at most: the keys take their clicks up to their top edge.
+    const auto keyboardTop = keyMap.getY() + keyMap.getKeyboard().getY();
+    pitch.setBounds (juce::roundToInt (w * 0.5), gap, juce::roundToInt (w * 0.5),
+                     juce::jmin (juce::roundToInt (h * 0.5), keyboardTop - gap));
 }

@@ -5,14 +5,6 @@ MyCustomPopup::MyCustomPopup()
     setRepaintsOnMouseActivity (true);
 }
 
-MyCustomPopup::~MyCustomPopup()
-{
-    // An open menu draws with the editor's look-and-feel and holds the controls: close it
-    // now, as the framework's own combo box does, so it outlives neither.
-    if (open)
-        juce::PopupMenu::dismissAllActiveMenus();
-}
-
 void MyCustomPopup::addMenuControl (int itemId, juce::Component& control, int height)
 {
     menu.addCustomItem (itemId, control, menuItemWidth, height, false);
@@ -27,12 +19,12 @@ void MyCustomPopup::showMenu()
     menu.setLookAndFeel (&getLookAndFeel());
 
     // The popup may be gone (the editor closed) when the menu reports back.
-    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (this).withDeletionCheck (*this),
-                        [safeThis = juce::Component::SafePointer<MyCustomPopup> (this)] (int)
-                        {
-                            if (safeThis != nullptr)
-                                safeThis->onDismissed();
-                        });
+    shownMenu.show (menu, juce::PopupMenu::Options().withTargetComponent (this).withDeletionCheck (*this),
+                    [safeThis = juce::Component::SafePointer<MyCustomPopup> (this)] (int)
+                    {
+                        if (safeThis != nullptr)
+                            safeThis->onDismissed();
+                    });
 }
 
 void MyCustomPopup::onDismissed()

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ShownMenu.h"
+
 /** A small marker over a knob's name that opens a menu of live controls when clicked: the
     controls stay in the menu while they are used, and the menu closes when the user clicks
     elsewhere. Subclasses own the controls and add them to the menu in their constructors.
@@ -10,7 +12,6 @@ class MyCustomPopup : public juce::Component
 {
 public:
     MyCustomPopup();
-    ~MyCustomPopup() override;
 
     /** Opens the menu at the popup, unless it is open already. */
     void showMenu();
@@ -32,6 +33,10 @@ private:
     static constexpr int menuItemWidth = 140;
 
     juce::PopupMenu menu;
+
+    // An open menu draws with the editor's look-and-feel and holds the controls: it closes
+    // with the popup, as the framework's own combo box closes its menu, and no other menu.
+    ShownMenu shownMenu;
     bool open = false;
     bool pressed = false;
 

@@ -66,14 +66,6 @@ SoundSelect::SoundSelect (const juce::String& name, int slotIndex)
         child->addMouseListener (this, true);
 }
 
-SoundSelect::~SoundSelect()
-{
-    // An open menu draws with the editor's look-and-feel: close it now, as the framework's
-    // own combo box does, so it does not outlive that.
-    if (menuOpen)
-        juce::PopupMenu::dismissAllActiveMenus();
-}
-
 void SoundSelect::addListeners (juce::Slider::Listener* sliderListener, juce::Label::Listener* labelListener,
                                 juce::ChangeListener* changeListener, juce::Button::Listener* buttonListener)
 {
@@ -169,15 +161,15 @@ void SoundSelect::showMenu()
     menuOpen = true;
 
     // The row may be gone (the editor closed) when the menu reports back.
-    menu.showMenuAsync (juce::PopupMenu::Options().withDeletionCheck (*this),
-                        [safeThis = juce::Component::SafePointer<SoundSelect> (this)] (int itemId)
-                        {
-                            if (safeThis == nullptr)
-                                return;
+    shownMenu.show (menu, juce::PopupMenu::Options().withDeletionCheck (*this),
+                    [safeThis = juce::Component::SafePointer<SoundSelect> (this)] (int itemId)
+                    {
+                        if (safeThis == nullptr)
+                            return;
 
-                            safeThis->menuOpen = false;
-                            safeThis->menuItemChosen (itemId);
-                        });
+                        safeThis->menuOpen = false;
+                        safeThis->menuItemChosen (itemId);
+                    });
 }
 
 void SoundSelect::menuItemChosen (int itemId)

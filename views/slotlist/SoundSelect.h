@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ShownMenu.h"
+
 /** One row of the sound-slot list: the slot's play button, gain slider, name, solo and
     mute. A right click on the row, its play button, slider or name opens the row's menu
     (copy, paste parts of the clipboard, reset); a choice is kept as the pending action and
@@ -25,7 +27,6 @@ public:
     };
 
     SoundSelect (const juce::String& name, int slot);
-    ~SoundSelect() override;
 
     int getSlot() const noexcept                    { return slot; }
 
@@ -86,6 +87,10 @@ private:
     const int slot;
     bool selected = false;
     bool menuOpen = false;
+
+    // An open menu draws with the editor's look-and-feel: it closes with the row, as the
+    // framework's own combo box closes its menu, and no other menu.
+    ShownMenu shownMenu;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SoundSelect)
 };

@@ -2,6 +2,7 @@
 
 #include "SkinPalette.h"
 #include "modulation/ModSourceId.h"
+#include "waveform/WaveformXyControls.h"
 
 #include <cmath>
 
@@ -88,7 +89,7 @@ void PositionQuantControls::setMarkersEnabled (bool shouldBeEnabled)
         marker->setInterceptsMouseClicks (markersEnabled, true);
     }
 
-    setTooltip (markersEnabled ? lockTooltip : "");
+    setTooltip (markersEnabled ? juce::String (lockTooltip) + " " + WaveformXyControls::scrollTooltip : "");
 
     if (markersEnabled)
         toFront (true);

@@ -24,6 +24,8 @@ WaveformXyControls::WaveformXyControls()
                                     (juce::Component*) &xSourceBar, (juce::Component*) &ySourceBar,
                                     (juce::Component*) &xHandle, (juce::Component*) &yHandle })
         addAndMakeVisible (child);
+
+    setTooltip (scrollTooltip);
 }
 
 void WaveformXyControls::addListeners (juce::ChangeListener* changeListener, juce::MouseListener* mouseListener)

@@ -12,7 +12,8 @@ class RouteList;
 /** The crosshair layer of the waveform: Position as a place in the file, Amp as a height,
     with handles to drag and drop sources on, and bars for the routes' ranges.
 */
-class WaveformXyControls : public ZoomableXYComponent
+class WaveformXyControls : public ZoomableXYComponent,
+                           public juce::SettableTooltipClient
 {
 public:
     /** A range of modulation around the current value, in parameter units. */
@@ -22,6 +23,9 @@ public:
     };
 
     WaveformXyControls();
+
+    /** How the wheel scrolls the waveform, where no horizontal wheel exists. */
+    static constexpr const char* scrollTooltip = "Shift + mouse wheel (or a sideways wheel) scrolls the view.";
 
     /** Normalised Position (parameter 0) and Amp (parameter 1) of the current slot. */
     void setXValue (double normalisedPosition);

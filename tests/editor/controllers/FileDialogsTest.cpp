@@ -23,7 +23,7 @@ namespace
     }
 }
 
-TEST (NativeFileDialogs, AQuestionAnswersOnlyThroughItsConfirmingButton)
+TEST (NativeFileDialogsOnScreen, AQuestionAnswersOnlyThroughItsConfirmingButton)
 {
     if (! hasDisplay())
         GTEST_SKIP() << "no display";
@@ -66,7 +66,7 @@ TEST (NativeFileDialogs, AQuestionAnswersOnlyThroughItsConfirmingButton)
     EXPECT_EQ (confirmed, 1);
 }
 
-TEST (NativeFileDialogs, AChooserClosedUnansweredIsGone)
+TEST (NativeFileDialogsOnScreen, AChooserClosedUnansweredIsGone)
 {
     if (! hasDisplay())
         GTEST_SKIP() << "no display";

@@ -187,7 +187,7 @@ TEST (OptionsControllers, ExtractingAsksForAFolderAndWritesTheEmbeddedAudioThere
     EXPECT_TRUE (dialogs->requests.empty());
 }
 
-TEST (OptionsControllers, TheColourPickerRecoloursAtOnceAndClosesWithTheEditor)
+TEST (OptionsControllersOnScreen, TheColourPickerRecoloursAtOnceAndClosesWithTheEditor)
 {
     if (! hasDisplay())
         GTEST_SKIP() << "no display";

@@ -1,11 +1,15 @@
 // The Key Map page on the real window: the note boxes and the keyboard edit the slot's key
 // map, the keyboard plays at a fixed velocity, and a refresh shows without writing back.
 
+#include "rig/EditorOnScreen.h"
 #include "rig/EditorRig.h"
 
 #include "keymap/KeyMapTab.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -200,6 +204,33 @@ TEST (PitchSetup, BoxesAndSwitchEditTheTuningAndARefreshShowsIt)
     EXPECT_EQ (k.settings.getCentsTune(), 80);
 }
 
+TEST (KeyMapTab, EveryPixelOfTheKeyboardTakesItsOwnClicks)
+{
+    // The pitch setup lies over the key map's upper right quarter, never over its keyboard.
+    KeyMapRig k;
+    auto& tab = k.window.getSlotTabs().getKeyMapTab();
+    auto& keyboard = k.keyMap.getKeyboard();
+
+    for (auto size : { juce::Point<int> (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight),
+                       juce::Point<int> (MainPlugWindow::minWidth, MainPlugWindow::minHeight),
+                       juce::Point<int> (MainPlugWindow::maxWidth, MainPlugWindow::maxHeight) })
+    {
+        SCOPED_TRACE (size.toString());
+        k.window.setSize (size.x, size.y);
+        const auto area = tab.getLocalArea (&keyboard, keyboard.getLocalBounds());
+        ASSERT_FALSE (area.isEmpty());
+
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            for (int y = area.getY(); y < area.getY() + 4; ++y)
+                if (auto* under = tab.getComponentAt (x, y); under != &keyboard && ! keyboard.isParentOf (under))
+                    FAIL() << "at " << x << ", " << y << " the keyboard lies under "
+                           << (under == &k.pitch || k.pitch.isParentOf (under) ? "the pitch setup" : "another component");
+    }
+
+    // The editor stores its size when it closes: the next editor opens at the default one.
+    k.window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
+}
+
 TEST (KeyMapTab, Pictures)
 {
     KeyMapRig k;
@@ -243,4 +274,83 @@ TEST (KeyMapSetup, TheKeyboardPlaysTheInstrumentOnChannel1AndShowsItsKeys)
     midi.addEvent (juce::MidiMessage::noteOn (5, 72, 0.8f), 0);
     k.rig.processBlock (midi);
     EXPECT_TRUE (held.isDown (72, 1 << 4));
+}
+
+TEST (KeyMapKeyboardOnScreen, APressWithAModifierOrTheRightButtonPlaysNothingWhileItDrags)
+{
+    // Through the X server: the framework's keyboard starts a note on any move of a held
+    // button (its drag-to-key path), one pixel on the pressed key included.
+    struct NotesPlayed : juce::MidiKeyboardState::Listener
+    {
+        void handleNoteOn (juce::MidiKeyboardState*, int, int note, float) override     { notes.push_back (note); }
+        void handleNoteOff (juce::MidiKeyboardState*, int, int, float) override           {}
+        std::vector<int> notes;
+    };
+
+    struct Releases : juce::MouseListener
+    {
+        void mouseUp (const juce::MouseEvent&) override     { ++count; }
+        int count = 0;
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::optional<RealPointer::Key> key;
+        int button;
+        int note;
+        int min, centre, max;      // slot 1's map starts at 24, 24, 35
+        std::vector<int> played;
+    };
+
+    const Case cases[] = {
+        { "Shift", RealPointer::Key::shift, 1, 28, 28, 24, 35, {} },
+        { "Ctrl", RealPointer::Key::control, 1, 31, 24, 31, 35, {} },
+        { "Alt", RealPointer::Key::alt, 1, 33, 24, 24, 33, {} },
+        { "the right button", std::nullopt, 3, 33, 24, 24, 33, {} },
+        { "a plain press plays what it passes", std::nullopt, 1, 28, 24, 24, 35, { 28, 31 } },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        KeyMapRig k;
+        RealPointer pointer;
+        EditorOnScreen screen (k.window, pointer);
+        ASSERT_TRUE (screen.getProblem().isEmpty()) << screen.getProblem();
+
+        auto& keyboard = k.keyMap.getKeyboard();
+        NotesPlayed played;
+        Releases releases;
+        keyboard.getPlayedKeys().addListener (&played);
+        keyboard.addMouseListener (&releases, false);
+
+        const auto keyCentre = [&] (int note) { return keyboard.getRectangleForKey (note).getCentre().toInt(); };
+        ASSERT_TRUE (keyboard.getLocalBounds().contains (keyCentre (c.note)));
+        ASSERT_TRUE (keyboard.getLocalBounds().contains (keyCentre (c.note + 3)));
+        ASSERT_TRUE (screen.pointAt (keyboard, keyCentre (c.note)));
+
+        if (c.key.has_value())
+            pointer.holdKey (*c.key);
+
+        pointer.press (c.button);
+        pointer.moveTo (screen.onScreen (keyboard, keyCentre (c.note) + juce::Point<int> (1, 0)));
+        pointer.moveTo (screen.onScreen (keyboard, keyCentre (c.note + 3)));
+        pointer.release (c.button);
+
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return releases.count > 0; })) << "the release never came";
+
+        if (c.key.has_value())
+        {
+            EXPECT_TRUE (pointer.releaseKey (*c.key));
+        }
+
+        EXPECT_EQ (played.notes, c.played);
+        EXPECT_EQ (k.settings.getNoteRangeMin(), c.min);
+        EXPECT_EQ (k.settings.getCentreNote(), c.centre);
+        EXPECT_EQ (k.settings.getNoteRangeMax(), c.max);
+
+        keyboard.removeMouseListener (&releases);
+        keyboard.getPlayedKeys().removeListener (&played);
+    }
 }

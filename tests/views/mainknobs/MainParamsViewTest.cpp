@@ -169,7 +169,7 @@ TEST (MainParamsView, ADropOnTheDurationKnobRoutesToTheStageItEdits)
     EXPECT_EQ (window.getMatrixPopup().getParameterIndex(), 15);
 }
 
-TEST (MainParamsView, APopupOpensOneMenuOnALeftClickOnly)
+TEST (MainParamsViewOnScreen, APopupOpensOneMenuOnALeftClickOnly)
 {
     if (! hasDisplay())
         GTEST_SKIP() << "no display";
@@ -203,7 +203,7 @@ TEST (MainParamsView, APopupOpensOneMenuOnALeftClickOnly)
     }
 }
 
-TEST (MainParamsView, ClosingTheEditorWithAPopupMenuOpenLeavesNothingBehind)
+TEST (MainParamsViewOnScreen, ClosingTheEditorWithAPopupMenuOpenLeavesNothingBehind)
 {
     if (! hasDisplay())
         GTEST_SKIP() << "no display";

@@ -114,7 +114,7 @@ TEST (PerformPanelsPictures, KnobStripAtTheDefaultAndTheLargestSize)
     window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
 }
 
-TEST (PerformPanelsPictures, EachSetupPopupOpen)
+TEST (PerformPanelsPicturesOnScreen, EachSetupPopupOpen)
 {
     if (std::getenv ("DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";

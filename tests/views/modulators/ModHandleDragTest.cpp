@@ -97,7 +97,7 @@ namespace
     }
 }
 
-TEST (ModHandleDrag, EachHandleDeliversItsSourceToAKnob)
+TEST (ModHandleDragOnScreen, EachHandleDeliversItsSourceToAKnob)
 {
     if (noDisplay())
         GTEST_SKIP() << "no display";
@@ -160,7 +160,7 @@ TEST (ModHandleDrag, EachHandleDeliversItsSourceToAKnob)
     }
 }
 
-TEST (ModHandleDrag, APageOnlyHandleStartsNoDragAndIsStillClicked)
+TEST (ModHandleDragOnScreen, APageOnlyHandleStartsNoDragAndIsStillClicked)
 {
     if (noDisplay())
         GTEST_SKIP() << "no display";
@@ -183,7 +183,7 @@ TEST (ModHandleDrag, APageOnlyHandleStartsNoDragAndIsStillClicked)
     }
 }
 
-TEST (ModHandleDrag, ASecondDragCannotStartAndAReleaseOverTheHandleIsNoClick)
+TEST (ModHandleDragOnScreen, ASecondDragCannotStartAndAReleaseOverTheHandleIsNoClick)
 {
     if (noDisplay())
         GTEST_SKIP() << "no display";

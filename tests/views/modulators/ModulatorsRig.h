@@ -89,9 +89,9 @@ struct ModulatorsRig
 
 };
 
-/** The editor's window on the desktop, small and away from where other tests open theirs,
-    fed mouse events through its peer as the windowing system would. Tests that need it are
-    skipped without a display (CI runs them under Xvfb).
+/** The editor's window on the desktop, small and inside the screen, fed mouse events through
+    its peer as the windowing system would. Tests that need it are skipped without a display
+    (CI runs them under Xvfb).
 */
 struct DesktopWindow
 {
@@ -100,7 +100,11 @@ struct DesktopWindow
     explicit DesktopWindow (juce::Component& windowToShow) : window (windowToShow)
     {
         window.setSize (500, 420);
-        window.setTopLeftPosition (0, 330);
+
+        // The framework asks the pointer where it is: off the screen, it would be elsewhere.
+        const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+        const auto screenBottom = display != nullptr ? display->totalArea.getBottom() : 750;
+        window.setTopLeftPosition (0, juce::jlimit (0, 330, screenBottom - window.getHeight()));
         window.addToDesktop (0);
         window.setVisible (true);
     }

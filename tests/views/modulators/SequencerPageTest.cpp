@@ -248,7 +248,7 @@ TEST (SequencerPage, ThePlayingStepIsMarkedOnlyOnItsPage)
     EXPECT_EQ (s.seq.getPlayingIndex(), 0) << "another sequencer's or slot's step";
 }
 
-TEST (SequencerPage, DrawingAcrossTheStepsSetsEachStepPassed)
+TEST (SequencerPageOnScreen, DrawingAcrossTheStepsSetsEachStepPassed)
 {
     if (! DesktopWindow::isAvailable())
         GTEST_SKIP() << "no display";

@@ -232,7 +232,7 @@ TEST (PresetDropdown, MenuResultsSelectOrAskAndOthersAreIgnored)
     }
 }
 
-TEST (PresetDropdown, AMenuOpenWhenTheEditorClosesChoosesNothing)
+TEST (PresetDropdownOnScreen, AMenuOpenWhenTheEditorClosesChoosesNothing)
 {
     if (! hasDisplay())
         GTEST_SKIP() << "no display";
@@ -258,7 +258,7 @@ TEST (PresetDropdown, AMenuOpenWhenTheEditorClosesChoosesNothing)
     EXPECT_EQ (PresetFolder::panOf (rig.processor()), panBefore);
 }
 
-TEST (PresetDropdown, PictureOfTheSelectorWithItsMenu)
+TEST (PresetDropdownOnScreen, PictureOfTheSelectorWithItsMenu)
 {
     if (! hasDisplay())
         GTEST_SKIP() << "no display";

@@ -336,7 +336,7 @@ TEST (SoundSelectView, ResetToDefaultEmptiesTheRowsSlot)
     EXPECT_EQ (processor.sampleTable.getPath (0), rig.getSampleFile().getFullPathName());
 }
 
-TEST (SoundSelectView, ClosingTheEditorWithARowMenuOpenLeavesNothingBehind)
+TEST (SoundSelectViewOnScreen, ClosingTheEditorWithARowMenuOpenLeavesNothingBehind)
 {
     if (std::getenv ("DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";

@@ -69,6 +69,9 @@ namespace
         PositionQuantControls& locks;
         PositionQuantController& controller;
     };
+
+    // Under the pointer of the X server, in a window on the screen.
+    struct LocksOnScreen : LocksFixture {};
 }
 
 TEST_F (LocksFixture, AltClickOrCtrlClickAddsALockKeptInsideTheFile)
@@ -299,7 +302,7 @@ TEST_F (LocksFixture, PressingAMarkerPlaysItsPlaceAndReleasingRestoresPositionAn
     EXPECT_NEAR (parameters.getNormalisedValue (0), 0.1, 1.0e-6);
 }
 
-TEST_F (LocksFixture, UnderARealMouseAMarkerDragsAndTheRestOfTheLayerIsThePad)
+TEST_F (LocksOnScreen, UnderARealMouseAMarkerDragsAndTheRestOfTheLayerIsThePad)
 {
     if (std::getenv ("DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";

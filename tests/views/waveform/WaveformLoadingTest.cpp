@@ -86,6 +86,9 @@ namespace
         WaveformDisplayController& controller;
         juce::TemporaryFile folder;
     };
+
+    // The missing file's "Locate file" dialog opens on the screen.
+    struct LoadingOnScreen : LoadingFixture {};
 }
 
 TEST_F (LoadingFixture, EveryFormatTheSlotsReadLoadsByDropAndByDialogInAnyLetterCase)
@@ -249,7 +252,7 @@ TEST_F (LoadingFixture, ASlotSharingTheReplacedAudioKeepsPlaying)
     EXPECT_EQ (processor().getSound (1)->getSampleBuffer()->getNumSamples(), 2000);
 }
 
-TEST_F (LoadingFixture, AMissingFileIsShownAndCanBeLocated)
+TEST_F (LoadingOnScreen, AMissingFileIsShownAndCanBeLocated)
 {
     const auto missing = file ("moved-away.wav");
     processor().sampleTable.setPath (0, missing.getFullPathName());

@@ -2,6 +2,7 @@
 // stored window of the slot, and windows from outside that load sanitised.
 
 #include "WaveformTestSupport.h"
+#include "rig/EditorOnScreen.h"
 
 #include "controllers/ControllerSet.h"
 
@@ -176,4 +177,47 @@ TEST_F (StripFixture, AWindowFromOutsideIsOrderedAtLeastAMinimumWideAndInsideThe
     rig.processor().sendChangeMessage();
     rig.processor().dispatchPendingMessages();
     expectWindow (stripWindow(), 0.275, 0.325);
+}
+
+TEST (ZoomStripOnScreen, ShiftWithTheVerticalWheelScrollsAsTheHorizontalWheelDoes)
+{
+    // The framework's X11 layer never makes a horizontal wheel movement, only notches of the
+    // vertical wheel (buttons 4 and 5), with the modifiers held at the time.
+    EditorRig rig;
+    auto& window = rig.openEditor();
+    auto& display = window.getWaveform();
+    auto& pad = display.getXyControls();
+    display.setZoomRange (0.4, 0.6, true);
+
+    RealPointer pointer;
+    EditorOnScreen screen (window, pointer);
+    ASSERT_TRUE (screen.getProblem().isEmpty()) << screen.getProblem();
+
+    // On the pad, off its handles, the load controls and the zoom strip.
+    ASSERT_TRUE (screen.pointAt (pad, { pad.getWidth() * 6 / 10, pad.getHeight() * 3 / 10 }));
+
+    auto& strip = display.getZoomStrip();
+    const auto zoomStart = [&] { return strip.getWindowStart(); };
+    const auto notch = 50.0 / 256.0 * 40.0 / display.getWidth();
+    const auto start = zoomStart();
+
+    // The plain wheel leaves the window where it is; the Shift-wheel notch after it moves it.
+    pointer.wheel (false);
+    pointer.holdKey (RealPointer::Key::shift);
+    pointer.wheel (false);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return zoomStart() != start; })) << "the wheel with Shift did nothing";
+    EXPECT_NEAR (zoomStart(), start + notch, 1.0e-9) << "one notch down, later in the file";
+    EXPECT_NEAR (strip.getWindowEnd() - strip.getWindowStart(), 0.2, 1.0e-9);
+    EXPECT_NEAR (rig.processor().soundSettingsList.getCurrent().getZoomStart(), start + notch, 1.0e-9) << "the slot keeps it";
+
+    pointer.wheel (true);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return zoomStart() < start + notch * 0.5; }));
+    EXPECT_NEAR (zoomStart(), start, 1.0e-9) << "one notch up, back";
+    EXPECT_NEAR (pad.getZoomStart(), start, 1.0e-9) << "the layers follow";
+    EXPECT_TRUE (pointer.releaseKey (RealPointer::Key::shift));
+
+    // The pad says so, and so does the position-lock layer when it lies in front.
+    EXPECT_TRUE (pad.getTooltip().contains ("Shift + mouse wheel"));
+    display.getPositionLocks().setMarkersEnabled (true);
+    EXPECT_TRUE (display.getPositionLocks().getTooltip().contains ("Shift + mouse wheel"));
 }
