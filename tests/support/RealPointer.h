@@ -13,7 +13,8 @@ struct _XDisplay;
 
     There is one pointer and one keyboard focus per X server: tests that put windows on its
     screen (where the pointer moves, menus open and focus goes) belong to suites whose names end
-    in "OnScreen", which never run at the same time (see tests/CMakeLists.txt). Keys and buttons
+    in "OnScreen", each of which ctest runs on an X server of its own (see tests/CMakeLists.txt;
+    run as one process, they run one after another). Keys and buttons
     still held are let go at the end (for the X server; see releaseKey), and the pointer goes
     back where it was.
 */

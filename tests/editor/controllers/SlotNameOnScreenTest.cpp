@@ -2,7 +2,7 @@
 // refreshes: the name being typed stays, and what was typed becomes the name.
 
 #include "rig/EditorRig.h"
-#include "rig/OnScreenEditor.h"
+#include "rig/PeerDrivenEditor.h"
 
 #include "state/SlotClipboard.h"
 
@@ -12,7 +12,7 @@
 
 TEST (SlotNameOnScreen, ARefreshKeepsANameBeingTypedAndShowsTheRowsOtherValues)
 {
-    if (! OnScreenEditor::isAvailable())
+    if (! PeerDrivenEditor::isAvailable())
         GTEST_SKIP() << "no display";
 
     // Slot 5's row; slot 1 is on show until the double click selects slot 5.
@@ -54,7 +54,7 @@ TEST (SlotNameOnScreen, ARefreshKeepsANameBeingTypedAndShowsTheRowsOtherValues)
         SlotClipboard::getClipboardFile().deleteFile();
 
         EditorRig rig;
-        OnScreenEditor screen (rig.openEditor());
+        PeerDrivenEditor screen (rig.openEditor());
         auto& r = screen.window.getSlotList().getRow (row);
         auto& label = r.getNameLabel();
 

@@ -3,7 +3,7 @@
 // right click on a knob and closes on Escape and on a left click anywhere outside it.
 
 #include "rig/EditorRig.h"
-#include "rig/OnScreenEditor.h"
+#include "rig/PeerDrivenEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,32 +11,32 @@
 
 TEST (MatrixPopupOnScreen, ClosesOnEscapeAndOnALeftClickAnywhereOutsideIt)
 {
-    if (! OnScreenEditor::isAvailable())
+    if (! PeerDrivenEditor::isAvailable())
         GTEST_SKIP() << "no display";
 
     struct Place
     {
         const char* what;
-        std::function<juce::Point<int> (OnScreenEditor&)> where;
+        std::function<juce::Point<int> (PeerDrivenEditor&)> where;
         bool closes;
     };
 
     const auto bare = [] (std::function<juce::Component& (MainPlugWindow&)> part)
     {
-        return [part] (OnScreenEditor& s) { return s.bareSpotOf (part (s.window)); };
+        return [part] (PeerDrivenEditor& s) { return s.bareSpotOf (part (s.window)); };
     };
 
     const Place places[] = {
         { "the top bar",            bare ([] (MainPlugWindow& w) -> juce::Component& { return w.getTopbar(); }), true },
-        { "the version label",      [] (OnScreenEditor& s) { return s.centreOf (s.window.getTopbar().getVersionLabel()); }, true },
+        { "the version label",      [] (PeerDrivenEditor& s) { return s.centreOf (s.window.getTopbar().getVersionLabel()); }, true },
         { "the preset selector",    bare ([] (MainPlugWindow& w) -> juce::Component& { return w.getPresetSelector(); }), true },
         { "the trigger options",    bare ([] (MainPlugWindow& w) -> juce::Component& { return w.getTriggerOptions(); }), true },
-        { "the window's margin",    [] (OnScreenEditor&) { return juce::Point<int> (3, 3); }, true },
+        { "the window's margin",    [] (PeerDrivenEditor&) { return juce::Point<int> (3, 3); }, true },
         { "the popup itself",       bare ([] (MainPlugWindow& w) -> juce::Component& { return w.getMatrixPopup(); }), false },
     };
 
     EditorRig rig;
-    OnScreenEditor screen (rig.openEditor());
+    PeerDrivenEditor screen (rig.openEditor());
     auto& window = screen.window;
     auto& pitchKnob = *window.getMainKnobs().findKnobByName ("Pitch");
 

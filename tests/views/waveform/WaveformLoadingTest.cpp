@@ -353,7 +353,7 @@ TEST_F (LoadingFixture, ARefreshNamingTheShownFileKeepsItsPicture)
     EXPECT_EQ (thumbnail.getTotalSamples(), 3000);
 }
 
-TEST (WaveformDialogs, ClosingTheEditorClosesTheLoadAndLocateDialogsUnanswered)
+TEST (WaveformDialogsOnScreen, ClosingTheEditorClosesTheLoadAndLocateDialogsUnanswered)
 {
     struct Case { const char* what; bool fileMissing; };
 

@@ -9,13 +9,13 @@
 /** The editor as a desktop window, given mouse events and keys through its peer as the
     windowing system gives them, so that they reach only those that listen and keys go to the
     component that has the keyboard focus. A test using it takes the X server's keyboard focus
-    and pointer: its suite's name ends in "OnScreen", so that such tests run one at a time.
+    and pointer: its suite's name ends in "OnScreen", which gives it an X server of its own.
 */
-struct OnScreenEditor
+struct PeerDrivenEditor
 {
     static bool isAvailable()                       { return std::getenv ("DISPLAY") != nullptr; }
 
-    explicit OnScreenEditor (MainPlugWindow& editor) : window (editor)
+    explicit PeerDrivenEditor (MainPlugWindow& editor) : window (editor)
     {
         // The default size, whatever size an earlier session left in the settings.
         window.setSize (MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight);
@@ -26,7 +26,7 @@ struct OnScreenEditor
         window.setVisible (true);
     }
 
-    ~OnScreenEditor()
+    ~PeerDrivenEditor()
     {
         window.removeFromDesktop();
     }
