@@ -134,7 +134,7 @@ void PresetDropdown::showMenu()
                                                    .withMinimumWidth (getWidth())
                                                    .withDeletionCheck (*this);
 
-    menu.showMenuAsync (options, [safeThis = SafePointer<PresetDropdown> (this), menuSkin] (int result)
+    shownMenu.show (menu, options, [safeThis = SafePointer<PresetDropdown> (this), menuSkin] (int result)
     {
         if (safeThis != nullptr)
             safeThis->menuItemChosen (result);

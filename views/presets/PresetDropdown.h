@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ShownMenu.h"
+
 /** The preset box: the current preset's name and the menu of preset files and commands. It
     tells its controller through its change message what the user asked for (getAction), and
     steps through the list with the arrow buttons it listens to.
@@ -82,6 +84,7 @@ private:
     juce::PopupMenu rootMenu;
     bool mouseOver = false;
     bool listDirty = true;
+    ShownMenu shownMenu;        // closes with the dropdown, and leaves other editors' menus open
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetDropdown)
 };

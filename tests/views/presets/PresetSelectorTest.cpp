@@ -247,10 +247,9 @@ TEST (PresetDropdownOnScreen, AMenuOpenWhenTheEditorClosesChoosesNothing)
     window.getPresetSelector().getDropdown().showMenu();
     ASSERT_NE (juce::Component::getCurrentlyModalComponent(), nullptr);
 
-    // The menu outlives the window for a moment; it must neither act nor draw with what the
-    // window owned.
+    // The menu closes with the window, at once, and acts on nothing.
     rig.closeEditor();
-    juce::PopupMenu::dismissAllActiveMenus();
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
     EditorRig::pumpMessages();
 
     EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
