@@ -129,6 +129,13 @@ void EditorRig::processBlock()
 
 EditorRig::Pictures EditorRig::takePictures (const std::function<void()>& arrange)
 {
+    // The thumbnails read the sample on a thread of their own.
+    auto& waveform = editor->getWaveform();
+
+    if (! waitUntil ([&waveform] { return waveform.getBackground().getThumbnail().isFullyLoaded()
+                                          && waveform.getZoomStrip().getThumbnail().isFullyLoaded(); }))
+        ADD_FAILURE() << "the waveform never finished reading the sample";
+
     const auto previous = editor->getBounds();
 
     const auto takeAt = [&] (int width, int height)
@@ -192,6 +199,22 @@ EditorRig::Pictures EditorRig::takePictures (const std::function<void()>& arrang
 }
 
 //==============================================================================
+bool waitUntil (const std::function<bool()>& condition, int patienceMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) patienceMs;
+
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > deadline)
+            return false;
+
+        EditorRig::pumpMessages();
+        juce::Thread::sleep (1);
+    }
+
+    return true;
+}
+
 juce::MouseEvent mouseEventOn (juce::Component& component, juce::Point<float> position,
                                juce::ModifierKeys modifiers, int numberOfClicks, bool wasDragged)
 {

@@ -54,7 +54,8 @@ public:
 
     /** The window's pictures at its default and at its smallest size, with arrange, when
         given, called at each size before its picture (to open a popup there, say); the
-        window's size is restored afterwards.
+        window's size is restored afterwards. The waveform's pictures of the sample are read
+        in full first, so that two pictures differ only where the states do.
     */
     struct Pictures
     {
@@ -98,6 +99,11 @@ private:
     EditorRig& rig;
     std::vector<std::pair<juce::String, EditorRig::Pictures>> taken;
 };
+
+/** Delivers messages until the condition holds (a thumbnail read on its thread, say); false
+    after a generous time.
+*/
+bool waitUntil (const std::function<bool()>& condition, int patienceMs = 20000);
 
 /** The first component of that type and name among the descendants of root, or null. */
 template <typename ComponentType>

@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers of the waveform tests: audio files made here in each format the slots read, a
-// record of what the host hears, and waiting for a thumbnail's background reading.
+// Helpers of the waveform tests: audio files made here in each format the slots read, and a
+// record of what the host hears.
 
 #include "rig/EditorRig.h"
 #include "slots/WeakRefBuffer.h"
@@ -14,23 +14,6 @@
 
 namespace waveform_test
 {
-    /** Runs the condition until it holds, pumping messages; false after a generous time. */
-    inline bool waitUntil (const std::function<bool()>& condition, int patienceMs = 20000)
-    {
-        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) patienceMs;
-
-        while (! condition())
-        {
-            if (juce::Time::getMillisecondCounter() > deadline)
-                return false;
-
-            EditorRig::pumpMessages();
-            juce::Thread::sleep (1);
-        }
-
-        return true;
-    }
-
     /** A tone of one frequency and amplitude, in every channel. */
     inline juce::AudioBuffer<float> tone (double frequency, float amplitude, int numSamples, int numChannels = 1,
                                           double rate = 44100.0)
