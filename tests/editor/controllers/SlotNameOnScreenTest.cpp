@@ -1,8 +1,8 @@
 // A slot's name typed into its row on the editor's real window, keys and all, while the editor
 // refreshes: the name being typed stays, and what was typed becomes the name.
 
+#include "rig/DesktopWindow.h"
 #include "rig/EditorRig.h"
-#include "rig/PeerDrivenEditor.h"
 
 #include "state/SlotClipboard.h"
 
@@ -12,7 +12,7 @@
 
 TEST (SlotNameOnScreen, ARefreshKeepsANameBeingTypedAndShowsTheRowsOtherValues)
 {
-    if (! PeerDrivenEditor::isAvailable())
+    if (! DesktopWindow::isAvailable())
         GTEST_SKIP() << "no display";
 
     // Slot 5's row; slot 1 is on show until the double click selects slot 5.
@@ -54,8 +54,9 @@ TEST (SlotNameOnScreen, ARefreshKeepsANameBeingTypedAndShowsTheRowsOtherValues)
         SlotClipboard::getClipboardFile().deleteFile();
 
         EditorRig rig;
-        PeerDrivenEditor screen (rig.openEditor());
-        auto& r = screen.window.getSlotList().getRow (row);
+        auto& window = rig.openEditor();
+        DesktopWindow screen (window, { MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight });
+        auto& r = window.getSlotList().getRow (row);
         auto& label = r.getNameLabel();
 
         screen.doubleClick (screen.centreOf (label));
@@ -78,7 +79,7 @@ TEST (SlotNameOnScreen, ARefreshKeepsANameBeingTypedAndShowsTheRowsOtherValues)
 
         if (c.renamesAnotherRow)
         {
-            EXPECT_EQ (screen.window.getSlotList().getRow (6).getNameLabel().getText(), "Keys");
+            EXPECT_EQ (window.getSlotList().getRow (6).getNameLabel().getText(), "Keys");
         }
 
         // What was typed becomes the slot's name when it is confirmed.

@@ -2,8 +2,8 @@
 // as the windowing system gives them, so that they reach only those that listen: it opens on a
 // right click on a knob and closes on Escape and on a left click anywhere outside it.
 
+#include "rig/DesktopWindow.h"
 #include "rig/EditorRig.h"
-#include "rig/PeerDrivenEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +11,33 @@
 
 TEST (MatrixPopupOnScreen, ClosesOnEscapeAndOnALeftClickAnywhereOutsideIt)
 {
-    if (! PeerDrivenEditor::isAvailable())
+    if (! DesktopWindow::isAvailable())
         GTEST_SKIP() << "no display";
 
     struct Place
     {
         const char* what;
-        std::function<juce::Point<int> (PeerDrivenEditor&)> where;
+        std::function<juce::Point<float> (DesktopWindow&, MainPlugWindow&)> where;
         bool closes;
     };
 
     const auto bare = [] (std::function<juce::Component& (MainPlugWindow&)> part)
     {
-        return [part] (PeerDrivenEditor& s) { return s.bareSpotOf (part (s.window)); };
+        return [part] (DesktopWindow& s, MainPlugWindow& w) { return s.bareSpotOf (part (w)); };
     };
 
     const Place places[] = {
         { "the top bar",            bare ([] (MainPlugWindow& w) -> juce::Component& { return w.getTopbar(); }), true },
-        { "the version label",      [] (PeerDrivenEditor& s) { return s.centreOf (s.window.getTopbar().getVersionLabel()); }, true },
+        { "the version label",      [] (DesktopWindow& s, MainPlugWindow& w) { return s.centreOf (w.getTopbar().getVersionLabel()); }, true },
         { "the preset selector",    bare ([] (MainPlugWindow& w) -> juce::Component& { return w.getPresetSelector(); }), true },
         { "the trigger options",    bare ([] (MainPlugWindow& w) -> juce::Component& { return w.getTriggerOptions(); }), true },
-        { "the window's margin",    [] (PeerDrivenEditor&) { return juce::Point<int> (3, 3); }, true },
+        { "the window's margin",    [] (DesktopWindow&, MainPlugWindow&) { return juce::Point<float> (3.0f, 3.0f); }, true },
         { "the popup itself",       bare ([] (MainPlugWindow& w) -> juce::Component& { return w.getMatrixPopup(); }), false },
     };
 
     EditorRig rig;
-    PeerDrivenEditor screen (rig.openEditor());
-    auto& window = screen.window;
+    auto& window = rig.openEditor();
+    DesktopWindow screen (window, { MainPlugWindow::defaultWidth, MainPlugWindow::defaultHeight });
     auto& pitchKnob = *window.getMainKnobs().findKnobByName ("Pitch");
 
     auto openByRightClick = [&]
@@ -53,14 +53,14 @@ TEST (MatrixPopupOnScreen, ClosesOnEscapeAndOnALeftClickAnywhereOutsideIt)
         SCOPED_TRACE (place.what);
         openByRightClick();
 
-        screen.click (place.where (screen), juce::ModifierKeys::leftButtonModifier);
+        screen.click (place.where (screen, window), juce::ModifierKeys::leftButtonModifier);
         EditorRig::pumpMessages();
         EXPECT_EQ (window.isMatrixPopupVisible(), ! place.closes);
 
         // A right click there leaves it as it is.
         if (! place.closes)
         {
-            screen.click (place.where (screen), juce::ModifierKeys::rightButtonModifier);
+            screen.click (place.where (screen, window), juce::ModifierKeys::rightButtonModifier);
             EditorRig::pumpMessages();
             EXPECT_TRUE (window.isMatrixPopupVisible());
         }

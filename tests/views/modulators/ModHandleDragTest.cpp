@@ -86,7 +86,7 @@ namespace
         }
 
         ModulatorsRig m;
-        DesktopWindow desktop { m.window };
+        DesktopWindow desktop { m.window, { 500, 420 } };
         RouteKnob target;
         juce::Component::SafePointer<juce::Component> dragImage;
     };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "rig/DesktopWindow.h"
 #include "rig/EditorRig.h"
 
 #include "controllers/ControllerSet.h"
 #include "modulators/ModulationView.h"
 
-#include <cstdlib>
 #include <vector>
 
 /** The editor open on the Modulators tab. Its 33 ms drain runs only when a test asks
@@ -87,49 +87,4 @@ struct ModulatorsRig
         return record;
     }
 
-};
-
-/** The editor's window on the desktop, small and inside the screen, fed mouse events through
-    its peer as the windowing system would. Tests that need it are skipped without a display
-    (CI runs them under Xvfb).
-*/
-struct DesktopWindow
-{
-    static bool isAvailable()                       { return std::getenv ("DISPLAY") != nullptr; }
-
-    explicit DesktopWindow (juce::Component& windowToShow) : window (windowToShow)
-    {
-        window.setSize (500, 420);
-
-        // The framework asks the pointer where it is: off the screen, it would be elsewhere.
-        const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
-        const auto screenBottom = display != nullptr ? display->totalArea.getBottom() : 750;
-        window.setTopLeftPosition (0, juce::jlimit (0, 330, screenBottom - window.getHeight()));
-        window.addToDesktop (0);
-        window.setVisible (true);
-    }
-
-    ~DesktopWindow()
-    {
-        window.removeFromDesktop();
-    }
-
-    juce::Point<float> centreOf (juce::Component& c) const
-    {
-        return window.getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
-    }
-
-    /** The pointer moved to a point of the window, with these buttons held. The framework
-        asks the pointer where it is when it decides what is under it.
-    */
-    void mouse (juce::Point<float> position, juce::ModifierKeys buttons)
-    {
-        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition (window.localPointToGlobal (position));
-        window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons,
-                                            juce::MouseInputSource::defaultPressure,
-                                            juce::MouseInputSource::defaultOrientation, time += 20);
-    }
-
-    juce::Component& window;
-    juce::int64 time = juce::Time::currentTimeMillis();
 };

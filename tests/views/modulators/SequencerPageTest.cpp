@@ -261,7 +261,7 @@ TEST (SequencerPageOnScreen, DrawingAcrossTheStepsSetsEachStepPassed)
     s.m.parameters().setStep (0, 7, lists[0][7]);
     s.m.view.setSequenceSteps (lists);
 
-    DesktopWindow desktop (s.m.window);
+    DesktopWindow desktop (s.m.window, { 500, 420 });
     ASSERT_NE (s.m.window.getPeer(), nullptr);
 
     const juce::ModifierKeys left (juce::ModifierKeys::leftButtonModifier), none;
